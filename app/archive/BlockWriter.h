@@ -1,9 +1,13 @@
 #pragma once
 // Writes byte blocks to a target stream, in the order they are given, on a thread of its own
 // once there is more than one block, so that decoding goes on while the output is written. The
-// target is opened on that thread too: creating a file over a large old one can wait long (the
+// target is opened on another thread: creating a file over a large old one can wait long (the
 // old file's space is given back), and decoding the next blocks overlaps that wait. Output
 // that comes as one block only is written on the calling thread and costs no thread.
+//
+// The writer thread takes a core of its own, and writing, the one part that cannot be spread
+// over threads, must never wait for a core. So when it has nothing to write it does the
+// caller's other work (decoding), rather than leaving its core to more decoding threads.
 //
 // The first error (from the open or a write) is kept and raised to the caller at its next
 // wait; later writes are then skipped.
@@ -30,9 +34,13 @@ public:
     TBlockWriter& operator=(const TBlockWriter&) = delete;
     ~TBlockWriter();
 
-    // Starts the writer thread, and the open on it, before the first write: for output known
-    // to come as more than one block.
-    void Start();
+    // Starts the writer thread and the open before the first write: for output known to come
+    // as more than one block. help, when given, runs on the writer thread whenever nothing
+    // can be written; it does one piece of work and returns true, or returns false when there
+    // is none, and then runs again after the next Nudge. It must not throw.
+    void Start(std::function<bool()> help = nullptr);
+    // Tells the writer thread that help may find work now.
+    void Nudge();
     // Queues count bytes for the writer thread (started by the first call if not before); they
     // must stay unchanged until the returned ticket is written.
     uint64_t Write(const uint8_t* bytes, size_t count);
@@ -58,6 +66,7 @@ private:
     void Run();
 
     std::function<cl::TStream&()> openTarget_;
+    std::function<bool()> help_;
     cl::TStream* target_ = nullptr;
     bool opened_ = false;  // the open has run, well or not
     std::mutex mutex_;
@@ -66,8 +75,10 @@ private:
     uint64_t queued_ = 0;
     uint64_t done_ = 0;
     std::deque<TJob> jobs_;
+    uint64_t nudges_ = 0;
     bool stopping_ = false;
     std::exception_ptr error_;
+    std::thread opener_;
     std::thread thread_;
 };
 
