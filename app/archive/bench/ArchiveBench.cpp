@@ -9,6 +9,9 @@
 //     that keeps nothing: what extraction costs without the file.
 //   LoadDirectoryModel/<entries>: the directory read from a file and put into the entry and
 //     folder model as the main window does, 20 entries per folder.
+// Repetitions of all benchmarks are interleaved in random order unless the command line says
+// otherwise: the processor's speed drifts over the seconds a run takes, and a subject and its
+// peer measured minutes apart would see different machines.
 
 #include <benchmark/benchmark.h>
 #include <lzo/lzo1x.h>
@@ -238,7 +241,12 @@ void RegisterAll(TRatioReporter& reporter) {
 
 int main(int argc, char** argv) {
     if (lzo_init() != LZO_E_OK) return 1;
-    benchmark::Initialize(&argc, argv);
+    // Put first, so that the same flag given on the command line wins.
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
     quillon::bench::TRatioReporter reporter;
     quillon::bench::RegisterAll(reporter);
     benchmark::RunSpecifiedBenchmarks(&reporter);
