@@ -125,8 +125,8 @@ inline SegmentStatus DecodeTrailingLiterals(const uint8_t*& ip, const uint8_t* e
 }
 
 // The tokens as the main loop takes them: the length, and the distance as
-// ((v & DistanceMask) * DistanceScale >> 2) + DistanceBase, where v holds the two bytes after the
-// token, the first one low:
+// (8 * v >> DistanceShift) + DistanceBase, where v is the distance byte after the token, or the
+// two distance bytes after it, the first one low:
 //   0..15 (one distance byte):   4 * byte + (t >> 2) + 1
 //   64..255 (one distance byte): 8 * byte + ((t >> 2) & 7) + 1
 //   33..63 (two distance bytes): (v >> 2) + 1
@@ -138,9 +138,8 @@ inline SegmentStatus DecodeTrailingLiterals(const uint8_t*& ip, const uint8_t* e
 // most 8 bytes, whose copy needs only its first piece.
 // Eight bytes, so that an entry's address is one scaled index.
 struct alignas(8) TTokenForm {
-    uint16_t DistanceMask;
     uint16_t DistanceBase;
-    uint8_t DistanceScale;
+    uint8_t DistanceShift;
     uint8_t Length;
     uint8_t Step;
 };
@@ -149,8 +148,8 @@ struct TTokenForms {
     TTokenForm Form[256];
 };
 
-constexpr TTokenForm MakeTokenForm(uint16_t mask, uint16_t base, uint8_t scale, uint8_t length) {
-    return {mask, base, scale, length, uint8_t(length > 8 ? 8 : 0)};
+constexpr TTokenForm MakeTokenForm(uint16_t base, uint8_t shift, uint8_t length) {
+    return {base, shift, length, uint8_t(length > 8 ? 8 : 0)};
 }
 
 constexpr TTokenForms MakeTokenForms(bool afterRun) {
@@ -158,17 +157,17 @@ constexpr TTokenForms MakeTokenForms(bool afterRun) {
     for (int t = 0; t < 256; ++t) {
         TTokenForm& form = forms.Form[t];
         if (t < 16)
-            form = MakeTokenForm(0xFF, uint16_t((t >> 2) + 1 + (afterRun ? 2048 : 0)), 16, uint8_t(afterRun ? 3 : 2));
+            form = MakeTokenForm(uint16_t((t >> 2) + 1 + (afterRun ? 2048 : 0)), 1, uint8_t(afterRun ? 3 : 2));
         else if (t >= 64)
-            form = MakeTokenForm(0xFF, uint16_t(((t >> 2) & 7) + 1), 32, uint8_t((t >> 5) + 1));
+            form = MakeTokenForm(uint16_t(((t >> 2) & 7) + 1), 0, uint8_t((t >> 5) + 1));
         else if (t > 32)
-            form = MakeTokenForm(0xFFFF, 1, 1, uint8_t((t & 31) + 2));
+            form = MakeTokenForm(1, 5, uint8_t((t & 31) + 2));
         else if (t == 32)
-            form = MakeTokenForm(0, 1, 0, 0);
+            form = MakeTokenForm(1, 0, 0);
         else if (t >= 16 && (t & 7) != 0 && t != 17)
-            form = MakeTokenForm(0xFFFF, uint16_t(16384 + ((t & 8) << 11)), 1, uint8_t((t & 7) + 2));
+            form = MakeTokenForm(uint16_t(16384 + ((t & 8) << 11)), 5, uint8_t((t & 7) + 2));
         else if (t >= 16)
-            form = MakeTokenForm(0, uint16_t(16384 + ((t & 8) << 11)), 0, 0);
+            form = MakeTokenForm(uint16_t(16384 + ((t & 8) << 11)), 0, 0);
     }
     return forms;
 }
@@ -177,42 +176,52 @@ constexpr TTokenForms kFormsAfterShort = MakeTokenForms(false);
 constexpr TTokenForms kFormsAfterRun = MakeTokenForms(true);
 
 // Where a token of the fast path without a length extension ends, the two bits that give the
-// literals after it and the byte after it. Tokens 16..63 have two distance bytes, the others one.
+// literals after it, the byte after it and its distance bits. Tokens 16..63 have two distance
+// bytes, the others one.
 struct TTokenEnd {
     const uint8_t* End;
     const uint8_t* Next;  // End + Count: the next token when no longer run follows
     size_t Count;
     size_t After;
+    size_t DistanceBits;  // v of the token's form
 };
 
 // By conditional moves (adc adds the carry of the form test to the end): the two kinds come in
 // no predictable order, and a mispredicted branch on the way to the next token costs more than
 // working out both. The next token's place is worked out for both kinds before the choice, so
-// that it waits on the token byte for only a move after the test.
+// that it waits on the token byte for only a move after the test. The distance bits are picked by
+// the same test rather than masked by the token's table entry: the match's copy, which waits on
+// the distance, can then start before the entry arrives.
 inline TTokenEnd FindTokenEnd(const uint8_t* ip, size_t t) {
     const size_t countTwo = ip[1] & 3;
     size_t count = t & 3;
     size_t after = ip[2];
     const uint8_t* end = ip;
     const uint8_t* next = ip + 2 + count;
+    size_t bits = ip[1];
+    uint16_t twoBits;
+    std::memcpy(&twoBits, ip + 1, 2);
 #if defined(__GNUC__) && defined(__x86_64__)
     __asm__("cmp $48, %[k]\n\t"
             "cmovb %[countTwo], %[count]\n\t"
             "cmovb %[a3], %[after]\n\t"
             "cmovb %[nextTwo], %[next]\n\t"
+            "cmovb %[twoBits], %[bits]\n\t"
             "adc $2, %[end]"
-            : [count] "+r"(count), [after] "+r"(after), [end] "+r"(end), [next] "+r"(next)
-            : [k] "r"(t - 16), [countTwo] "r"(countTwo), [a3] "r"(size_t(ip[3])), [nextTwo] "r"(ip + 3 + countTwo)
+            : [count] "+r"(count), [after] "+r"(after), [end] "+r"(end), [next] "+r"(next), [bits] "+r"(bits)
+            : [k] "r"(t - 16), [countTwo] "r"(countTwo), [a3] "r"(size_t(ip[3])), [nextTwo] "r"(ip + 3 + countTwo),
+              [twoBits] "r"(size_t(twoBits))
             : "cc");
 #else
     const size_t twoBytes = t - 16 < 48;
     const size_t mask = size_t(0) - twoBytes;
     count ^= (count ^ countTwo) & mask;
     after ^= (after ^ ip[3]) & mask;
+    bits ^= (bits ^ twoBits) & mask;
     end += 2 + twoBytes;
     next = end + count;
 #endif
-    return {end, next, count, after};
+    return {end, next, count, after, bits};
 }
 
 // The literals after a token whose bits and following byte are not both 0: the bits give 0..3,
@@ -323,10 +332,8 @@ SegmentStatus DecodeSegment(const uint8_t* in, size_t inSize, uint8_t* out, size
             len = form.Length;
             TTokenEnd end;
             if (__builtin_expect(len != 0, 1)) {
-                uint16_t distanceBytes;
-                std::memcpy(&distanceBytes, ip + 1, 2);
                 end = FindTokenEnd(ip, t);
-                dist = ((uint32_t(distanceBytes) & form.DistanceMask) * form.DistanceScale >> 2) + form.DistanceBase;
+                dist = ((end.DistanceBits << 3) >> form.DistanceShift) + form.DistanceBase;
                 // As addresses: dist is at most 49,151 here, and no buffer lies that close to 0.
                 if (!decltype(farFromStart)::value && uintptr_t(op) - dist < uintptr_t(outStart))
                     return SegmentStatus::DistanceTooFar;
@@ -364,7 +371,7 @@ SegmentStatus DecodeSegment(const uint8_t* in, size_t inSize, uint8_t* out, size
                 const size_t d0 = ip[2];
                 dist = (size_t(ip[3]) << 6) + (d0 >> 2) + form.DistanceBase;
                 if (dist > size_t(op - outStart)) return SegmentStatus::DistanceTooFar;
-                end = {ip + 4, ip + 4 + (d0 & 3), d0 & 3, ip[4]};
+                end = {ip + 4, ip + 4 + (d0 & 3), d0 & 3, ip[4], 0};
                 CopyLongMatch(op, dist, len);
                 // The budget starts again after the match. The token and its literals take no
                 // more room than any other token; at least 1, as the loop's condition takes
