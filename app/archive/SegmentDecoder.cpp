@@ -19,6 +19,9 @@ constexpr size_t kGroupTokens = 64;
 // Fixed-size copies compile to a few unaligned loads and stores.
 inline void Copy8(uint8_t* to, const uint8_t* from) { std::memcpy(to, from, 8); }
 inline void Copy16(uint8_t* to, const uint8_t* from) { std::memcpy(to, from, 16); }
+// The same where the source may overlap the destination: all 16 bytes are read before any is
+// written, as the one load and one store it compiles to do.
+inline void Copy16Overlapping(uint8_t* to, const uint8_t* from) { std::memmove(to, from, 16); }
 
 // Copies count bytes (at least 1) in 16-byte steps; may read and write up to 31 bytes beyond
 // count. The first 32 take no branch: most runs that get here are no longer.
@@ -134,14 +137,16 @@ inline SegmentStatus DecodeTrailingLiterals(const uint8_t*& ip, const uint8_t* e
 // Tokens 0..15 read differently after a run of 4 or more literals: 2,048 further, 1 longer.
 // Length 0 marks the rest: 16, 24 and 32, whose length goes on in further bytes (their entry
 // holds only the distance base), and 17, which may be the end marker.
-// Step is how far apart the 8-byte pieces of a match's copy are taken from: 0 for a match of at
-// most 8 bytes, whose copy needs only its first piece.
+// A match is copied in two 16-byte pieces when it lies at least PieceDistance back: 8 for a match
+// of at most 8 bytes, whose bytes past the 8th are not kept, else 16. Step is how far apart the
+// pieces are taken from: 0 for a match of at most 16 bytes, whose copy needs only its first piece.
 // Eight bytes, so that an entry's address is one scaled index.
 struct alignas(8) TTokenForm {
     uint16_t DistanceBase;
     uint8_t DistanceShift;
     uint8_t Length;
     uint8_t Step;
+    uint8_t PieceDistance;
 };
 
 struct TTokenForms {
@@ -149,7 +154,7 @@ struct TTokenForms {
 };
 
 constexpr TTokenForm MakeTokenForm(uint16_t base, uint8_t shift, uint8_t length) {
-    return {base, shift, length, uint8_t(length > 8 ? 8 : 0)};
+    return {base, shift, length, uint8_t(length > 16 ? 16 : 0), uint8_t(length > 8 ? 16 : 8)};
 }
 
 constexpr TTokenForms MakeTokenForms(bool afterRun) {
@@ -339,17 +344,23 @@ SegmentStatus DecodeSegment(const uint8_t* in, size_t inSize, uint8_t* out, size
                     return SegmentStatus::DistanceTooFar;
                 // len is at most 33 here.
                 const uint8_t* const from = op - dist;
-                if (__builtin_expect(dist >= 8, 1)) {
-                    // The pieces past the first are written either way, but a match of at
-                    // most 8 bytes takes them from its first piece again: from further on, a
-                    // match less than 32 bytes back would read bytes just stored, partly
-                    // covered by a store, which the processor waits for.
+                if (__builtin_expect(dist >= form.PieceDistance, 1)) {
+                    // The second piece is written either way, but a match of at most 16 bytes
+                    // takes it from its first piece again: from further on, a match less than
+                    // 32 bytes back would read bytes just stored, partly covered by a store,
+                    // which the processor waits for.
+                    // A match 8..15 back overlaps its first piece, whose bytes past the 8th it
+                    // does not keep.
+                    Copy16Overlapping(op, from);
+                    Copy16(op + 16, from + form.Step);
+                    if (len > 32) Copy8(op + 32, from + 32);
+                } else if (dist >= 8) {
+                    // 9 bytes or more, 8..15 back: in 8-byte pieces, each repeating bytes
+                    // already in place.
                     Copy8(op, from);
-                    const size_t step = form.Step;
-                    const uint8_t* const from8 = from + step;
-                    Copy8(op + 8, from8);
-                    Copy8(op + 16, from8 + step);
-                    Copy8(op + 24, from8 + 2 * step);
+                    Copy8(op + 8, from + 8);
+                    Copy8(op + 16, from + 16);
+                    Copy8(op + 24, from + 24);
                     if (len > 32) Copy8(op + 32, from + 32);
                 } else {
                     const size_t stride = StartShortPeriod(op, dist);

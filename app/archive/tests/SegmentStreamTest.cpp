@@ -121,6 +121,38 @@ StreamCase ShortDistancesAmidTheStream() {
     return {"matches 3..33 bytes long from 1..31 back amid the stream", {{compressed, size}}, expected};
 }
 
+// Matches around the lengths and distances where the quicker path changes how it copies (8, 16
+// and 32 bytes long; 8 and 16 back), in both distance forms, each after 32 fresh literals: a
+// piece taken from the wrong place, or left out, gives other bytes.
+StreamCase MatchPiecesAfterFreshLiterals() {
+    Bytes compressed = Cat({FirstRun(100), Pattern(100)});
+    Bytes expected = Pattern(100);
+    size_t fresh = 100;
+    const auto match = [&](size_t dist, size_t len, bool twoBytes) {
+        const size_t d = dist - 1;
+        if (twoBytes)
+            compressed.insert(compressed.end(), {uint8_t(32 + len - 2), uint8_t((d & 63) << 2), uint8_t(d >> 6)});
+        else
+            compressed.insert(compressed.end(), {uint8_t(((len - 1) << 5) | ((d & 7) << 2)), uint8_t(d >> 3)});
+        for (size_t i = 0; i < len; ++i) expected.push_back(expected[expected.size() - dist]);
+        compressed.insert(compressed.end(), {0, 14});  // 18 + 14 literals
+        const Bytes literals = Pattern(32, fresh);
+        fresh += 32;
+        compressed.insert(compressed.end(), literals.begin(), literals.end());
+        expected.insert(expected.end(), literals.begin(), literals.end());
+    };
+    for (size_t dist : {8, 9, 15, 16, 17, 31, 32, 33}) {
+        for (size_t len : {3, 8, 9, 16, 17, 24, 32, 33}) {
+            if (len <= 8) match(dist, len, false);
+            match(dist, len, true);
+        }
+    }
+    for (int i = 0; i < 40; ++i) match(8, 4, false);
+    compressed.insert(compressed.end(), kEndMarker.begin(), kEndMarker.end());
+    const auto size = uint32_t(expected.size());
+    return {"matches 3..33 bytes long from 8..33 back, each after fresh literals", {{compressed, size}}, expected};
+}
+
 std::vector<StreamCase> StreamCases() {
     const Bytes p16400 = Pattern(16400);
     const Bytes p40000 = Pattern(40000);
@@ -187,6 +219,7 @@ std::vector<StreamCase> StreamCases() {
          Join({LiteralSegments(kBlock), LiteralSegments(1000, kBlock), {farMatch}}), overShortBlock},
         RunsAfterMostTokens(),
         ShortDistancesAmidTheStream(),
+        MatchPiecesAfterFreshLiterals(),
     };
 }
 
