@@ -395,8 +395,9 @@ SegmentStatus DecodeSegment(const uint8_t* in, size_t inSize, uint8_t* out, size
             if constexpr (decltype(byMoves)::value) {
                 if ((count | end.After) != 0) {
                     const TLiteralStep step = StepOverLiterals(end);
+                    // Runs of 17 and 18 are rare enough for a branch.
                     Copy16(op, step.From);
-                    Copy16(op + 16, step.From + 16);
+                    if (step.Count > 16) Copy16(op + 16, step.From + 16);
                     op += step.Count;
                     ip = step.Next;
                     count = step.Count;
@@ -414,7 +415,7 @@ SegmentStatus DecodeSegment(const uint8_t* in, size_t inSize, uint8_t* out, size
             } else if (end.After != 0) {
                 count = end.After + 3;
                 Copy16(op, tokenEnd + 1);
-                Copy16(op + 16, tokenEnd + 17);
+                if (count > 16) Copy16(op + 16, tokenEnd + 17);
                 op += count;
                 ip = tokenEnd + 1 + count;
                 forms = &kFormsAfterRun;

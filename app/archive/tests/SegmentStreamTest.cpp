@@ -93,6 +93,37 @@ StreamCase RunsAfterMostTokens() {
     return {"a literal run after most tokens, then a 0..15 match after a run", {{compressed, size}}, expected};
 }
 
+// Runs of 15..18 literals, the longest a run byte gives, first far apart and then after nearly
+// every token (the decoder takes runs another way when they come often), each of fresh literals.
+StreamCase LongestShortRuns() {
+    Bytes compressed = Cat({FirstRun(100), Pattern(100)});
+    Bytes expected = Pattern(100);
+    size_t fresh = 100;
+    const auto match = [&] {  // 4 bytes from 8 back, no literals
+        compressed.insert(compressed.end(), {124, 0});
+        for (int i = 0; i < 4; ++i) expected.push_back(expected[expected.size() - 8]);
+    };
+    const auto run = [&](size_t n) {
+        compressed.push_back(uint8_t(n - 3));
+        const Bytes literals = Pattern(n, fresh);
+        fresh += n;
+        compressed.insert(compressed.end(), literals.begin(), literals.end());
+        expected.insert(expected.end(), literals.begin(), literals.end());
+    };
+    for (size_t i = 0; i < 40; ++i) {
+        match();
+        if (i % 10 == 9) run(15 + i / 10);
+    }
+    for (size_t i = 0; i < 40; ++i) {
+        match();
+        run(15 + i % 4);
+    }
+    for (int i = 0; i < 40; ++i) match();
+    compressed.insert(compressed.end(), kEndMarker.begin(), kEndMarker.end());
+    const auto size = uint32_t(expected.size());
+    return {"runs of 15..18 literals, apart and after most tokens", {{compressed, size}}, expected};
+}
+
 // Matches of 3..33 bytes from 1..31 back, so that most overlap what they copy, each length in
 // the one-distance-byte form where it fits and in the two-byte form, amid the stream where the
 // decoder takes them by its quicker path.
@@ -220,6 +251,7 @@ std::vector<StreamCase> StreamCases() {
         RunsAfterMostTokens(),
         ShortDistancesAmidTheStream(),
         MatchPiecesAfterFreshLiterals(),
+        LongestShortRuns(),
     };
 }
 
