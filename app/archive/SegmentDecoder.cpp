@@ -177,8 +177,10 @@ constexpr TTokenForms MakeTokenForms(bool afterRun) {
     return forms;
 }
 
-constexpr TTokenForms kFormsAfterShort = MakeTokenForms(false);
-constexpr TTokenForms kFormsAfterRun = MakeTokenForms(true);
+// After short literals, and after a run: indexed by whether a run came before.
+constexpr TTokenForms kForms[2] = {MakeTokenForms(false), MakeTokenForms(true)};
+constexpr const TTokenForms& kFormsAfterShort = kForms[0];
+constexpr const TTokenForms& kFormsAfterRun = kForms[1];
 
 // Where a token of the fast path without a length extension ends, the two bits that give the
 // literals after it, the byte after it and its distance bits. Tokens 16..63 have two distance
@@ -257,8 +259,8 @@ inline TLiteralStep StepOverLiterals(const TTokenEnd& end) {
         count = end.After + 3;
     }
 #endif
-    const size_t run = size_t(next - end.End) - count;
-    return {end.End + run, next, count, run};
+    const uint8_t* const from = next - count;
+    return {from, next, count, size_t(from - end.End)};
 }
 
 }  // namespace
@@ -401,7 +403,7 @@ SegmentStatus DecodeSegment(const uint8_t* in, size_t inSize, uint8_t* out, size
                     op += step.Count;
                     ip = step.Next;
                     count = step.Count;
-                    forms = step.Run ? &kFormsAfterRun : &kFormsAfterShort;
+                    forms = kForms + step.Run;
                     runs += step.Run;
                     continue;
                 }
