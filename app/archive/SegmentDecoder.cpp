@@ -31,6 +31,16 @@ inline void WildCopy(uint8_t* to, const uint8_t* from, size_t count) {
     for (size_t i = 32; i < count; i += 16) Copy16(to + i, from + i);
 }
 
+// WildCopy for a run with 64 bytes readable and writable from its start: most runs that get
+// here are at most 64 bytes, copied without a loop.
+inline void CopyLongRun(uint8_t* to, const uint8_t* from, size_t count) {
+    Copy16(to, from);
+    Copy16(to + 16, from + 16);
+    Copy16(to + 32, from + 32);
+    Copy16(to + 48, from + 48);
+    for (size_t i = 64; i < count; i += 16) Copy16(to + i, from + i);
+}
+
 // The first 8 bytes of a match whose period (dist) is under 8: 4 one at a time, then 4 copied
 // from where the pattern has just been written out. Returns the smallest multiple of the
 // period that is at least 8: from there back on, 8-byte copies repeat the pattern.
@@ -66,8 +76,8 @@ inline void CopyMatch(uint8_t* out, size_t dist, size_t len) {
     }
 }
 
-// CopyMatch for a match that may be long, with 64 bytes of room past its end: most long matches
-// are at most 64 bytes, copied without a loop.
+// CopyMatch for a match that may be long, with 96 bytes writable from its start: most long
+// matches are at most 96 bytes, copied without a loop, whose exit would mostly be mispredicted.
 inline void CopyLongMatch(uint8_t* out, size_t dist, size_t len) {
     if (dist < 16) return CopyMatch(out, dist, len);
     const uint8_t* const from = out - dist;
@@ -75,7 +85,9 @@ inline void CopyLongMatch(uint8_t* out, size_t dist, size_t len) {
     Copy16(out + 16, from + 16);
     Copy16(out + 32, from + 32);
     Copy16(out + 48, from + 48);
-    for (size_t i = 64; i < len; i += 32) {
+    Copy16(out + 64, from + 64);
+    Copy16(out + 80, from + 80);
+    for (size_t i = 96; i < len; i += 32) {
         Copy16(out + i, from + i);
         Copy16(out + i + 16, from + i + 16);
     }
@@ -439,7 +451,9 @@ SegmentStatus DecodeSegment(const uint8_t* in, size_t inSize, uint8_t* out, size
             if (status != SegmentStatus::Ok) return status;
             if (count > size_t(inEnd - ip)) return SegmentStatus::InputOverrun;
             if (count > size_t(outEnd - op)) return SegmentStatus::OutputOverrun;
-            WildCopy(op, ip, count);
+            // op is at most outFast here. A run under 64 bytes has one length byte and so starts
+            // at most 6 bytes after the token, which began at least 64 bytes before inEnd.
+            CopyLongRun(op, ip, count);
             op += count;
             ip += count;
             setBudget(fastTokens() + 1);  // the loop's condition takes one off

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "app/archive/BlockWriter.h"
 #include "app/archive/EntryDecoder.h"
@@ -184,6 +185,46 @@ StreamCase MatchPiecesAfterFreshLiterals() {
     return {"matches 3..33 bytes long from 8..33 back, each after fresh literals", {{compressed, size}}, expected};
 }
 
+// Matches of 34..288 bytes and runs of 19..273 literals, each length in one extra byte, around
+// the sizes the quicker path copies without a loop (96-byte matches, 64-byte runs), amid the
+// stream. The matches lie 16..200 back, so that most overlap what they copy, and each is
+// followed by a run of fresh literals: a piece left out or taken from the wrong place gives
+// other bytes.
+StreamCase LongMatchesAndRunsAmidTheStream() {
+    Bytes compressed = Cat({FirstRun(300), Pattern(300)});
+    Bytes expected = Pattern(300);
+    size_t fresh = 300;
+    const auto shortMatch = [&] {  // 4 bytes from 8 back, no literals
+        compressed.insert(compressed.end(), {124, 0});
+        for (int i = 0; i < 4; ++i) expected.push_back(expected[expected.size() - 8]);
+    };
+    const auto longMatch = [&](size_t dist, size_t len) {  // token 32, no literals in its bits
+        const size_t d = dist - 1;
+        compressed.insert(compressed.end(), {32, uint8_t(len - 33), uint8_t((d & 63) << 2), uint8_t(d >> 6)});
+        for (size_t i = 0; i < len; ++i) expected.push_back(expected[expected.size() - dist]);
+    };
+    const auto longRun = [&](size_t n) {
+        compressed.insert(compressed.end(), {0, uint8_t(n - 18)});
+        const Bytes literals = Pattern(n, fresh);
+        fresh += n;
+        compressed.insert(compressed.end(), literals.begin(), literals.end());
+        expected.insert(expected.end(), literals.begin(), literals.end());
+    };
+    const size_t runs[] = {19, 32, 33, 48, 63, 64, 65, 80, 273};
+    size_t next = 0;
+    for (int i = 0; i < 40; ++i) shortMatch();
+    for (size_t len : {34, 64, 95, 96, 97, 128, 129, 288}) {
+        for (size_t dist : {16, 17, 40, 96, 97, 200}) {
+            longMatch(dist, len);
+            longRun(runs[next++ % std::size(runs)]);
+        }
+    }
+    for (int i = 0; i < 40; ++i) shortMatch();
+    compressed.insert(compressed.end(), kEndMarker.begin(), kEndMarker.end());
+    const auto size = uint32_t(expected.size());
+    return {"matches of 34..288 bytes and runs of 19..273 literals amid the stream", {{compressed, size}}, expected};
+}
+
 std::vector<StreamCase> StreamCases() {
     const Bytes p16400 = Pattern(16400);
     const Bytes p40000 = Pattern(40000);
@@ -252,6 +293,7 @@ std::vector<StreamCase> StreamCases() {
         ShortDistancesAmidTheStream(),
         MatchPiecesAfterFreshLiterals(),
         LongestShortRuns(),
+        LongMatchesAndRunsAmidTheStream(),
     };
 }
 
