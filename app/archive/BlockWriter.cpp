@@ -4,7 +4,8 @@
 
 namespace quillon {
 
-TBlockWriter::TBlockWriter(std::function<cl::TStream&()> openTarget) : openTarget_(std::move(openTarget)) {}
+TBlockWriter::TBlockWriter(std::function<cl::TStream&()> openTarget, std::function<void()> closeTarget)
+    : openTarget_(std::move(openTarget)), closeTarget_(std::move(closeTarget)) {}
 
 TBlockWriter::~TBlockWriter() { Stop(); }
 
@@ -23,10 +24,12 @@ void TBlockWriter::Nudge() {
     changed_.notify_all();
 }
 
-uint64_t TBlockWriter::Write(const uint8_t* bytes, size_t count) {
+uint64_t TBlockWriter::Write(const uint8_t* bytes, size_t count) { return Queue(bytes, count, false); }
+
+uint64_t TBlockWriter::Queue(const uint8_t* bytes, size_t count, bool last) {
     Start();
     std::lock_guard<std::mutex> lock(mutex_);
-    jobs_.push_back({bytes, count});
+    jobs_.push_back({bytes, count, last});
     changed_.notify_all();
     return ++queued_;
 }
@@ -39,12 +42,13 @@ void TBlockWriter::WaitFor(uint64_t ticket) {
 
 void TBlockWriter::Finish(const uint8_t* bytes, size_t count) {
     if (thread_.joinable()) {
-        WaitFor(Write(bytes, count));
+        WaitFor(Queue(bytes, count, true));
         return;
     }
     if (!opened_) Open();
     if (error_) std::rethrow_exception(error_);
     target_->WriteBuffer(bytes, count);
+    if (closeTarget_) closeTarget_();
 }
 
 void TBlockWriter::Stop() {
@@ -103,6 +107,7 @@ void TBlockWriter::Run() {
                 std::exception_ptr error;
                 try {
                     target_->WriteBuffer(job.Bytes, job.Count);
+                    if (job.Last && closeTarget_) closeTarget_();
                 } catch (...) {
                     error = std::current_exception();
                 }

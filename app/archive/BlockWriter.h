@@ -9,8 +9,12 @@
 // over threads, must never wait for a core. So when it has nothing to write it does the
 // caller's other work (decoding), rather than leaving its core to more decoding threads.
 //
-// The first error (from the open or a write) is kept and raised to the caller at its next
-// wait; later writes are then skipped.
+// The target may be closed where it was written, after the last write: the file system's
+// records of the written pages are then still in that core's caches, and a close that writes
+// them out costs a fraction of what it costs on another core.
+//
+// The first error (from the open, a write or the close) is kept and raised to the caller at its
+// next wait; later writes are then skipped.
 
 #include <condition_variable>
 #include <cstddef>
@@ -28,8 +32,9 @@ namespace quillon {
 class TBlockWriter {
 public:
     // openTarget runs once before the first write, and in any case by Stop; it returns the
-    // stream to write to, which must stay valid until Stop.
-    explicit TBlockWriter(std::function<cl::TStream&()> openTarget);
+    // stream to write to, which must stay valid until Stop. closeTarget, when given, runs once
+    // after the last write of Finish, on the thread that wrote; not after an error, nor by Stop.
+    explicit TBlockWriter(std::function<cl::TStream&()> openTarget, std::function<void()> closeTarget = nullptr);
     TBlockWriter(const TBlockWriter&) = delete;
     TBlockWriter& operator=(const TBlockWriter&) = delete;
     ~TBlockWriter();
@@ -47,7 +52,8 @@ public:
     // Waits until the write with this ticket is done (0: nothing to wait for); raises the
     // first error met so far.
     void WaitFor(uint64_t ticket);
-    // Writes the last count bytes and waits until everything is written; raises the first error.
+    // Writes the last count bytes, closes the target and waits until everything is done; raises
+    // the first error.
     void Finish(const uint8_t* bytes, size_t count);
     // Makes sure the open has run, waits for the write under way and drops the rest; raises
     // nothing. The writer cannot be used afterwards.
@@ -60,12 +66,15 @@ private:
     struct TJob {
         const uint8_t* Bytes;
         size_t Count;
+        bool Last;  // the target is closed after it
     };
 
+    uint64_t Queue(const uint8_t* bytes, size_t count, bool last);
     void Open();
     void Run();
 
     std::function<cl::TStream&()> openTarget_;
+    std::function<void()> closeTarget_;
     std::function<bool()> help_;
     cl::TStream* target_ = nullptr;
     bool opened_ = false;  // the open has run, well or not

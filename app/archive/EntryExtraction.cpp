@@ -110,18 +110,20 @@ uint32_t ExtractEntry(const std::string& archivePath, const TRFAFile& entry, con
                       const std::function<void(uint64_t)>& progress) {
     cl::TFileStream archive(archivePath, cl::FileMode::OpenRead);
     // Creating the target over a large old file can take long; on the writer thread that wait
-    // overlaps decoding the first blocks.
+    // overlaps decoding the first blocks. It is closed on the thread that wrote it.
     std::unique_ptr<cl::TFileStream> target;
-    TBlockWriter writer([&]() -> cl::TStream& {
-        target = std::make_unique<cl::TFileStream>(targetPath, cl::FileMode::Create);
-        return *target;
-    });
+    TBlockWriter writer(
+        [&]() -> cl::TStream& {
+            target = std::make_unique<cl::TFileStream>(targetPath, cl::FileMode::Create);
+            return *target;
+        },
+        [&] {
+            target->Flush();  // the last buffered write can fail too (a full disk)
+            target.reset();
+        });
     try {
         TArchiveInput input(archive, archivePath);
-        const uint32_t segmentCount = DecodeSegments(input, entry, writer, progress);
-        target->Flush();  // the last buffered write can fail too (a full disk)
-        target.reset();
-        return segmentCount;
+        return DecodeSegments(input, entry, writer, progress);
     } catch (...) {
         writer.Stop();  // the target's open has run by now
         if (!target) {
