@@ -67,6 +67,12 @@ enum BackupCopy {
     kBackupNotScheduled   // the target is in use and its replacement could not be scheduled
 };
 
+// A file for EngineFiles::RemoveFiles: its path and where it must lead.
+struct FileToRemove {
+    const char* path;
+    const char* leadsTo;
+};
+
 // Returns false to stop the enumeration.
 typedef bool (*EntryVisitor)(void* context, const FoundEntry& entry);
 
@@ -96,6 +102,14 @@ public:
     // followed) must be leadsTo, else it is left (kFileElsewhere). A file in use is scheduled
     // for deletion at the next restart when the log allows it.
     virtual FileRemoval RemoveFile(const char* path, const char* leadsTo) = 0;
+    // RemoveFile for each of several files of one folder; the answers in removals, in their
+    // order. The system's files delete them side by side.
+    virtual void RemoveFiles(const std::vector<FileToRemove>& group, std::vector<FileRemoval>* removals)
+    {
+        removals->clear();
+        for (const FileToRemove& file : group)
+            removals->push_back(RemoveFile(file.path, file.leadsTo));
+    }
     // The same for an empty folder, or for a link to a folder (the link goes, not what it leads
     // to). False when it is still there.
     virtual bool RemoveFolder(const char* folder, const char* leadsTo) = 0;

@@ -181,6 +181,33 @@ RemovalOutcome RemoveFileWithHelpIndex(EngineFiles& files, const JudgedPath& fil
     return outcome;
 }
 
+bool FileBatch::Takes(const JudgedPath& file) const
+{
+    if (HasExtension(file.named, ".HLP") || files_.size() >= kMostFiles)
+        return false;
+    return files_.empty() || SameName(ParentPath(file.named), ParentPath(files_.front().named));
+}
+
+void FileBatch::Add(const JudgedPath& file)
+{
+    files_.push_back(file);
+}
+
+std::vector<RemovalOutcome> FileBatch::Remove(EngineFiles& files)
+{
+    std::vector<FileToRemove> group;
+    for (const JudgedPath& file : files_)
+        group.push_back(FileToRemove{file.named.c_str(), file.leadsTo.c_str()});
+    std::vector<FileRemoval> removals;
+    files.RemoveFiles(group, &removals);
+    std::vector<RemovalOutcome> outcomes;
+    // A file the system gave no answer for is taken as kept.
+    for (std::size_t i = 0; i < files_.size(); ++i)
+        outcomes.push_back(FromRemoval(i < removals.size() ? removals[i] : kFileKept));
+    files_.clear();
+    return outcomes;
+}
+
 RemovalOutcome RemoveFiles(EngineFiles& files, FolderGuard& guard, const std::string& path,
                            const std::string& backupPath, bool restore)
 {

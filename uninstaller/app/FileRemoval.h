@@ -4,7 +4,9 @@
 // every path is judged by a FolderGuard first, and every entry is deleted only as the entry its
 // path leads to. Paths are the file system's names (EngineHost.h).
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "uninstaller/app/EngineHost.h"
 #include "uninstaller/app/FolderGuard.h"
@@ -28,6 +30,24 @@ struct RemovalOutcome {
 // Deletes a judged file with its help index files (".GID" and ".FTS" beside a ".HLP"). A file
 // in use is scheduled for deletion at restart.
 RemovalOutcome RemoveFileWithHelpIndex(EngineFiles& files, const JudgedPath& file);
+
+// Judged files of one folder deleted as one group (EngineFiles::RemoveFiles), each as
+// RemoveFileWithHelpIndex deletes it. Siblings only: no member can lie on another's way.
+class FileBatch {
+public:
+    static const std::size_t kMostFiles = 64;
+
+    // The file may join: one without help index files (they may be other members), in the
+    // folder of the files gathered so far, while there is room.
+    bool Takes(const JudgedPath& file) const;
+    void Add(const JudgedPath& file);
+    bool Empty() const { return files_.empty(); }
+    // Deletes the files gathered and empties the batch: the outcome of each in the order added.
+    std::vector<RemovalOutcome> Remove(EngineFiles& files);
+
+private:
+    std::vector<JudgedPath> files_;
+};
 
 // Deletes one file, or every file (not folder) matching a pattern whose wildcards are in its
 // last component. With restore and a backup path, the backup is then put back in the file's

@@ -147,8 +147,61 @@ void RestoreFromBackups(EngineContext& run, RecordTable<FileChangeRecord>& recor
     }
 }
 
+// The files that are simply deleted, gathered by folder so that each folder's go side by side;
+// what is noted of them, and their progress, follows in the log's order.
+class FileDeletions {
+public:
+    FileDeletions(EngineContext& run, unsigned label) : run_(run), label_(label) {}
+
+    // Takes a logged file that is deleted and nothing put back; false for any other, which is
+    // for the caller once the files gathered before it have gone (Flush).
+    bool Take(const char* logged)
+    {
+        std::string path;
+        if (std::strpbrk(logged, "*?") || !run_.files.PathFromAnsi(logged, &path))
+            return false;
+        // A file of another folder is judged once the files before it have gone: one of them
+        // may have been a link on its way.
+        if (!SameName(ParentPath(path), folder_)) {
+            Flush();
+            folder_ = ParentPath(path);
+        }
+        JudgedPath judged = run_.guard.File(path, kFileDelete);
+        if (!judged.Allowed())
+            return false;
+        if (!batch_.Takes(judged))
+            Flush();
+        if (!batch_.Takes(judged))
+            return false;
+        batch_.Add(judged);
+        logged_.push_back(logged);
+        return true;
+    }
+
+    void Flush()
+    {
+        if (batch_.Empty())
+            return;
+        std::vector<RemovalOutcome> outcomes = batch_.Remove(run_.files);
+        for (std::size_t i = 0; i < logged_.size(); ++i) {
+            run_.Note(outcomes[i], logged_[i]);
+            run_.Advance(label_, logged_[i]);
+        }
+        logged_.clear();
+    }
+
+private:
+    EngineContext& run_;
+    unsigned label_;
+    FileBatch batch_;
+    std::vector<const char*> logged_;
+    std::string folder_;   // as logged, of the files gathered
+};
+
 void DeleteFiles(EngineContext& run, RecordTable<FileRecord>& files, bool systemFiles)
 {
+    const unsigned label = systemFiles ? kLabelSystemFile : kLabelFile;
+    FileDeletions deletions(run, label);
     for (unsigned i = 0; i < files.count && !run.Cancelled(); ++i) {
         FileRecord& file = *files[i];
         bool toDelete = systemFiles ? SystemFileToDelete(run, file) : PrivateFileToDelete(run, file);
@@ -157,9 +210,15 @@ void DeleteFiles(EngineContext& run, RecordTable<FileRecord>& files, bool system
             continue;
         }
         bool restore = run.rollback && file.backupSection == run.threshold;
+        if ((!restore || !file.backupPath[0]) && deletions.Take(file.path))
+            continue;
+        deletions.Flush();
         RemoveLoggedFile(run, file.path, file.backupPath, restore);
-        run.Advance(systemFiles ? kLabelSystemFile : kLabelFile, file.path);
+        run.Advance(label, file.path);
     }
+    // Files gathered when Cancel came stay, as files after it do.
+    if (!run.Cancelled())
+        deletions.Flush();
 }
 
 void RegisterRestored(EngineContext& run, RecordTable<FileRecord>& files, bool systemFiles)

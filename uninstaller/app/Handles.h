@@ -16,6 +16,20 @@ struct FileHandle {
     bool IsOpen() const { return handle != INVALID_HANDLE_VALUE; }
 };
 
+// A kernel object's handle (a thread, an event): null when there is none.
+struct ObjectHandle {
+    HANDLE handle = nullptr;
+    explicit ObjectHandle(HANDLE h = nullptr) : handle(h) {}
+    ObjectHandle(ObjectHandle&& other) noexcept : handle(other.handle) { other.handle = nullptr; }
+    ObjectHandle(const ObjectHandle&) = delete;
+    ObjectHandle& operator=(const ObjectHandle&) = delete;
+    ~ObjectHandle()
+    {
+        if (handle)
+            CloseHandle(handle);
+    }
+};
+
 struct FindHandle {
     HANDLE handle = INVALID_HANDLE_VALUE;
     explicit FindHandle(HANDLE h) : handle(h) {}

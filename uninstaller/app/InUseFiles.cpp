@@ -13,6 +13,7 @@
 #include "uninstaller/app/LinkResolution.h"
 #include "uninstaller/app/WideText.h"
 #include "uninstaller/app/WininitText.h"
+#include "uninstaller/app/WorkCrew.h"
 #include "uninstaller/log/ItemStore.h"
 
 namespace {
@@ -156,7 +157,7 @@ bool MakeNormal(HANDLE handle, SetFileInformationProc setInformation)
     return setInformation(handle, FileBasicInfo, &basic, sizeof basic) != FALSE;
 }
 
-enum DeleteResult { kDeleted, kDeleteGone, kDeleteElsewhere, kDeleteRefused };
+enum DeleteResult { kDeleted, kDeleteGone, kDeleteElsewhere, kDeleteRefused, kDeleteNotTried };
 
 // Deletes the entry through its own handle, so that what is deleted is what was checked.
 DeleteResult DeleteExpected(const std::wstring& path, const std::wstring& leadsTo)
@@ -271,6 +272,27 @@ FileRemoval ScheduleInUse(const std::wstring& path, const std::wstring& leadsTo,
     return kFileScheduled;
 }
 
+// The files of a group and what became of each on the crew's threads.
+struct GroupDeletion {
+    const std::vector<std::wstring>& paths;
+    const std::vector<std::wstring>& leadsTo;
+    std::vector<bool> own;
+    std::vector<DeleteResult> results;
+};
+
+void DeleteGroupMember(void* context, std::size_t index)
+{
+    GroupDeletion& group = *static_cast<GroupDeletion*>(context);
+    if (group.own[index])
+        return;
+    // Nothing may leave a helper thread: a failure leaves the file to be tried alone.
+    try {
+        group.results[index] = DeleteExpected(group.paths[index], group.leadsTo[index]);
+    } catch (...) {
+        group.results[index] = kDeleteNotTried;
+    }
+}
+
 }  // namespace
 
 void NotifyShellOfDeletedFiles()
@@ -295,6 +317,37 @@ FileRemoval DeleteFileOrSchedule(const std::wstring& path, const std::wstring& l
         return kFileElsewhere;
     default:
         return ScheduleInUse(path, leadsTo, own);
+    }
+}
+
+void DeleteFilesOrSchedule(const std::vector<std::wstring>& paths, const std::vector<std::wstring>& leadsTo,
+                           WorkCrew& crew, std::vector<FileRemoval>* removals)
+{
+    removals->clear();
+    if (leadsTo.size() != paths.size())
+        return;
+    GroupDeletion group{paths, leadsTo, std::vector<bool>(paths.size()),
+                        std::vector<DeleteResult>(paths.size(), kDeleteNotTried)};
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        group.own[i] = IsOwnProgramFile(paths[i]);
+    crew.ForEach(paths.size(), DeleteGroupMember, &group);
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        switch (group.results[i]) {
+        case kDeleted:
+            NoteDeletedFile(paths[i]);
+            removals->push_back(kFileRemoved);
+            break;
+        case kDeleteGone:
+            removals->push_back(kFileMissing);
+            break;
+        case kDeleteElsewhere:
+            removals->push_back(kFileElsewhere);
+            break;
+        default:
+            // In use, or refused while another member of the group was on its way out.
+            removals->push_back(DeleteFileOrSchedule(paths[i], leadsTo[i]));
+            break;
+        }
     }
 }
 

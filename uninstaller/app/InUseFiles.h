@@ -3,8 +3,11 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "uninstaller/app/EngineHost.h"
+
+class WorkCrew;
 
 // Paths are full paths in UTF-16, taken exactly as given (WideText.h).
 
@@ -15,6 +18,12 @@
 // own file is never scheduled: the run notes that it was to be deleted, and the temporary copy
 // deletes it once this program has ended (reported as scheduled).
 FileRemoval DeleteFileOrSchedule(const std::wstring& path, const std::wstring& leadsTo);
+
+// DeleteFileOrSchedule for each file, paths[i] expected to lead to leadsTo[i]; the answers in
+// removals, in their order. The files are deleted side by side on the crew's threads; one that
+// would not go, and this program's own file, are then tried alone as DeleteFileOrSchedule does.
+void DeleteFilesOrSchedule(const std::vector<std::wstring>& paths, const std::vector<std::wstring>& leadsTo,
+                           WorkCrew& crew, std::vector<FileRemoval>* removals);
 
 // Removes an empty folder, or a link to a folder as a link, once it is the one expected (as
 // above). False when it is still there.

@@ -94,6 +94,26 @@ FileRemoval WindowsEngineFiles::RemoveFile(const char* path, const char* leadsTo
     return DeleteFileOrSchedule(exact, expected);
 }
 
+void WindowsEngineFiles::RemoveFiles(const std::vector<FileToRemove>& group, std::vector<FileRemoval>* removals)
+{
+    // A name without an exact form is kept, as RemoveFile keeps it; the rest go as one group.
+    std::vector<std::wstring> paths, leadsTo;
+    std::vector<std::size_t> members;
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        std::wstring exact = Exact(group[i].path), expected = Exact(group[i].leadsTo);
+        if (exact.empty() || expected.empty())
+            continue;
+        paths.push_back(exact);
+        leadsTo.push_back(expected);
+        members.push_back(i);
+    }
+    std::vector<FileRemoval> removed;
+    DeleteFilesOrSchedule(paths, leadsTo, deletions_, &removed);
+    removals->assign(group.size(), kFileKept);
+    for (std::size_t k = 0; k < members.size() && k < removed.size(); ++k)
+        (*removals)[members[k]] = removed[k];
+}
+
 bool WindowsEngineFiles::RemoveFolder(const char* folder, const char* leadsTo)
 {
     std::wstring exact = Exact(folder), expected = Exact(leadsTo);

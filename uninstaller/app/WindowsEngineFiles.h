@@ -4,6 +4,7 @@
 
 #include "uninstaller/app/EngineHost.h"
 #include "uninstaller/app/SystemComponents.h"
+#include "uninstaller/app/WorkCrew.h"
 
 class WindowsEngineFiles : public EngineFiles {
 public:
@@ -16,6 +17,7 @@ public:
 
     EntryKind KindOf(const char* path) override;
     FileRemoval RemoveFile(const char* path, const char* leadsTo) override;
+    void RemoveFiles(const std::vector<FileToRemove>& group, std::vector<FileRemoval>* removals) override;
     bool RemoveFolder(const char* folder, const char* leadsTo) override;
     BackupCopy CopyBackup(const char* backup, const char* target) override;
     void ForEachEntry(const char* pattern, EntryVisitor visit, void* context) override;
@@ -28,5 +30,10 @@ public:
     bool IsSystemComponent(const char* path) override;
 
 private:
+    // Three deletions on their way beside this thread's: more kept no more of the time under
+    // Wine.
+    static const unsigned kDeletionHelpers = 3;
+
     SystemComponents components_;
+    WorkCrew deletions_{kDeletionHelpers};
 };

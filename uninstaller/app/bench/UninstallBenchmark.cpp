@@ -2,8 +2,9 @@
 // view on screen) runs over logs of 100, 1,000 and 10,000 files made in fresh folders, and how
 // long the wizard's Cancel takes to answer during a large run.
 //
-// usage: unhalden_uninstall_bench [/rounds N] [UNHALDEN32.EXE ...]
-//        (default: 5 rounds, the program built beside this one)
+// usage: unhalden_uninstall_bench [/rounds N] [/only S|A FILES] [UNHALDEN32.EXE ...]
+//        (default: 5 rounds, every mode and size and the Cancel run, the program built beside
+//        this one; "/only" runs one mode ("/S" or "/A") at one size, without the Cancel run)
 //
 // The baseline is a plain deletion of the same files: this program, copied and started again
 // with "/delete folder count", removes them with DeleteFileW in a loop. Each round makes one
@@ -35,6 +36,7 @@ const char kTitle[] = "Bench";
 const char kMessageCaption[] = "Uninstall";
 const char kPlainDeletion[] = "/delete";
 const char kRounds[] = "/rounds";
+const char kOnly[] = "/only";
 
 struct Installation {
     std::string folder, log;
@@ -344,12 +346,21 @@ int main(int argc, char** argv)
     if (argc == 4 && std::string(argv[1]) == kPlainDeletion)
         return DeletePlainly(argv[2], std::atoi(argv[3]));
     size_t rounds = 5;
+    std::vector<std::string> modes{"/S", "/A"};
+    std::vector<int> sizes{100, 1000, 10000};
+    bool everyCase = true;
     std::vector<Side> sides{Side{}};
     for (int i = 1; i < argc; ++i) {
-        if (std::string(argv[i]) == kRounds && i + 1 < argc)
+        if (std::string(argv[i]) == kRounds && i + 1 < argc) {
             rounds = static_cast<size_t>(std::max(1, std::atoi(argv[++i])));
-        else
+        } else if (std::string(argv[i]) == kOnly && i + 2 < argc) {
+            modes = {std::string("/") + argv[i + 1]};
+            sizes = {std::max(1, std::atoi(argv[i + 2]))};
+            everyCase = false;
+            i += 2;
+        } else {
             sides.push_back(Side{argv[i]});
+        }
     }
     if (sides.size() == 1) {
         std::string self = OwnPath();
@@ -359,17 +370,18 @@ int main(int argc, char** argv)
     // its libraries from disk and for what Wine starts on first use, which no side should carry.
     for (const char* mode : {"/S", "/A"})
         Round(sides, mode, 100, 0);
-    for (const char* mode : {"/S", "/A"}) {
-        for (int files : {100, 1000, 10000}) {
+    for (const std::string& mode : modes) {
+        for (int files : sizes) {
             std::vector<std::vector<RunResult>> results;
             for (size_t round = 0; round < rounds; ++round) {
-                results.push_back(Round(sides, mode, files, round));
-                PrintRound(sides, mode, files, round, results.back());
+                results.push_back(Round(sides, mode.c_str(), files, round));
+                PrintRound(sides, mode.c_str(), files, round, results.back());
             }
-            PrintSummary(sides, mode, files, results);
+            PrintSummary(sides, mode.c_str(), files, results);
         }
     }
-    for (size_t i = 1; i < sides.size(); ++i)
-        CancelRun(sides[i].program, 10000);
+    if (everyCase)
+        for (size_t i = 1; i < sides.size(); ++i)
+            CancelRun(sides[i].program, 10000);
     return 0;
 }

@@ -420,6 +420,47 @@ TEST_F(EngineRunTest, FilesDeletedAtTheNextRestartAreNoFailures)
     EXPECT_EQ(fake.files.scheduled, std::vector<std::string>{"C:\\App\\readme.txt"});
 }
 
+// The files of one folder go as groups of siblings, noted and shown in the log's order; a help
+// file (it takes its index files) and a file the guard keeps go alone, between the groups.
+TEST_F(EngineRunTest, FilesOfAFolderGoAsGroups)
+{
+    std::string text = "***  Installation ***\nTitle: Test Application\n";
+    std::vector<std::string> many;
+    for (int i = 0; i < 70; ++i) {
+        many.push_back("C:\\App\\f" + std::to_string(i) + ".dat");
+        text += "File Copy: " + many.back() + "\n";
+    }
+    fake.files.AddFile("C:\\App\\app.hlp");
+    fake.files.AddFile("C:\\App\\app.gid");
+    fake.files.AddFile("C:\\Program Files\\stray.exe");
+    text += "File Copy: C:\\App\\Data\\data.bin\n"
+            "File Copy: C:\\App\\app.hlp\n"
+            "File Copy: C:\\App\\app.exe\n"
+            "File Copy: C:\\Program Files\\stray.exe\n"
+            "File Copy: C:\\App\\readme.txt\n";
+    for (const std::string& path : many)
+        fake.files.AddFile(path);
+    ReadLog(text);
+    EXPECT_EQ(Run(true, false, true), 1);
+
+    const std::vector<std::vector<std::string>> groups = {
+        std::vector<std::string>(many.begin(), many.begin() + 64),
+        std::vector<std::string>(many.begin() + 64, many.end()),
+        {"C:\\App\\Data\\data.bin"},
+        {"C:\\App\\app.exe"},
+        {"C:\\App\\readme.txt"},
+    };
+    EXPECT_EQ(fake.files.groups, groups);
+    EXPECT_EQ(kept, "Kept 1: C:\\Program Files\\stray.exe (in a shared or user folder)");
+    std::vector<std::string> shown = many;
+    shown.insert(shown.end(), {"C:\\App\\Data\\data.bin", "C:\\App\\app.hlp", "C:\\App\\app.exe",
+                               "C:\\Program Files\\stray.exe", "C:\\App\\readme.txt"});
+    EXPECT_EQ(fake.ui.Items(29), shown);
+    for (const std::string& path : shown)
+        EXPECT_EQ(fake.files.FileExists(path.c_str()), path == "C:\\Program Files\\stray.exe") << path;
+    EXPECT_FALSE(fake.files.FileExists("C:\\App\\app.gid"));
+}
+
 // Patterns and folders from a damaged log never take more than the installation made.
 TEST_F(EngineRunTest, RecordsReachingOutsideTheInstallationAreRefused)
 {

@@ -68,6 +68,7 @@ struct FakeFiles : EngineFiles {
     std::map<std::string, std::string> ini;                      // "FILE|SECTION|ITEM" -> value
     std::vector<std::string> removedIniSections;                 // "FILE|SECTION", in order
     std::vector<std::string> searches;                           // patterns searched
+    std::vector<std::vector<std::string>> groups;                // files removed as one group
 
     // A file and every folder above it.
     void AddFile(const std::string& path, const std::string& contents = "x")
@@ -161,6 +162,13 @@ struct FakeFiles : EngineFiles {
         links.erase(path);
         linkTargets.erase(path);
         return kFileRemoved;
+    }
+    void RemoveFiles(const std::vector<FileToRemove>& group, std::vector<FileRemoval>* removals) override
+    {
+        groups.emplace_back();
+        for (const FileToRemove& file : group)
+            groups.back().push_back(file.path);
+        EngineFiles::RemoveFiles(group, removals);
     }
     bool RemoveFolder(const char* folder, const char* leadsTo) override
     {

@@ -7,12 +7,15 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "uninstaller/app/AppState.h"
 #include "uninstaller/app/InUseFiles.h"
 #include "uninstaller/app/WideText.h"
+#include "uninstaller/app/WorkCrew.h"
 #include "uninstaller/app/tests/PendingOperations.h"
 #include "uninstaller/log/ItemStore.h"
 
@@ -126,6 +129,63 @@ TEST_F(InUseFilesTest, AFileThatLeadsElsewhereIsLeft)
     EXPECT_EQ(DeleteFileOrSchedule(Wide(path), elsewhere), kFileElsewhere);
     EXPECT_FALSE(PendingOperation(path, ""));
     EXPECT_FALSE(g_app.restartNeeded);
+}
+
+// Deleted side by side, each file of a group gets the answer it gets alone; a file named twice
+// goes, and neither name fails, whichever thread comes first.
+TEST_F(InUseFilesTest, AGroupGivesEachFileTheAnswerItGetsAlone)
+{
+    g_itemStore.deleteInUseFiles = 1;
+    const struct {
+        const char* name;
+        bool made, locked, readOnly, own, elsewhere;
+        FileRemoval result;
+    } cases[] = {
+        {"free.dat", true, false, false, false, false, kFileRemoved},
+        {"read-only.dat", true, false, true, false, false, kFileRemoved},
+        {"missing.dat", false, false, false, false, false, kFileMissing},
+        {"in use.dll", true, true, false, false, false, kFileScheduled},
+        {"own.exe", true, true, false, true, false, kFileScheduled},
+        {"judged elsewhere.dat", true, false, false, false, true, kFileElsewhere},
+    };
+    std::vector<std::wstring> paths, leadsTo;
+    std::vector<std::unique_ptr<LockedFile>> locks;
+    for (const auto& c : cases) {
+        std::string path = folder + "\\" + c.name;
+        if (c.made)
+            WriteFile(path, "data");
+        if (c.readOnly)
+            SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY);
+        if (c.locked)
+            locks.push_back(std::make_unique<LockedFile>(path));
+        if (c.own)
+            std::snprintf(g_app.modulePath, sizeof g_app.modulePath, "%s", path.c_str());
+        paths.push_back(Wide(path));
+        leadsTo.push_back(Wide(c.elsewhere ? folder + "\\other.dat" : path));
+    }
+
+    WorkCrew crew(3);
+    std::vector<FileRemoval> removals;
+    DeleteFilesOrSchedule(paths, leadsTo, crew, &removals);
+    ASSERT_EQ(removals.size(), std::size(cases));
+    for (size_t i = 0; i < removals.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(removals[i], cases[i].result);
+        std::string path = folder + "\\" + cases[i].name;
+        EXPECT_EQ(PendingOperation(path, ""), cases[i].locked && !cases[i].own);
+        EXPECT_EQ(Exists(path), cases[i].locked || cases[i].elsewhere);
+    }
+    EXPECT_TRUE(g_app.ownFileDeleted);
+    EXPECT_TRUE(g_app.restartNeeded);
+
+    std::string twice = folder + "\\twice.dat";
+    WriteFile(twice, "data");
+    const std::vector<std::wstring> names = {Wide(twice), Wide(folder + "\\TWICE.DAT")};
+    DeleteFilesOrSchedule(names, names, crew, &removals);
+    ASSERT_EQ(removals.size(), 2u);
+    for (FileRemoval removal : removals)
+        EXPECT_TRUE(removal == kFileRemoved || removal == kFileMissing) << removal;
+    EXPECT_FALSE(Exists(twice));
 }
 
 TEST_F(InUseFilesTest, BackupPutBack)
