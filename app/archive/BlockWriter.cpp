@@ -40,6 +40,11 @@ void TBlockWriter::WaitFor(uint64_t ticket) {
     if (error_) std::rethrow_exception(error_);
 }
 
+bool TBlockWriter::Written(uint64_t ticket) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return done_ >= ticket;
+}
+
 void TBlockWriter::Finish(const uint8_t* bytes, size_t count) {
     if (thread_.joinable()) {
         WaitFor(Queue(bytes, count, true));

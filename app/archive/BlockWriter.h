@@ -52,6 +52,8 @@ public:
     // Waits until the write with this ticket is done (0: nothing to wait for); raises the
     // first error met so far.
     void WaitFor(uint64_t ticket);
+    // Whether the write with this ticket is done (or dropped after an error), without waiting.
+    bool Written(uint64_t ticket);
     // Writes the last count bytes, closes the target and waits until everything is done; raises
     // the first error.
     void Finish(const uint8_t* bytes, size_t count);

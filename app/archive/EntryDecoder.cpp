@@ -155,6 +155,10 @@ std::optional<TSegmentFailure> TEntryDecoder::QueueAndOpenNext() {
         if (failure_) return failure_;
         reusedTicket = Job(open_).WriteTicket;
     }
+    // The writer gets no sooner to that block when this thread sleeps: after the target's open,
+    // it has every block decoded meanwhile to write first. So this thread decodes meanwhile.
+    while (!writer_.Written(reusedTicket) && DecodeQueued()) {
+    }
     writer_.WaitFor(reusedTicket);  // raises what a write raised
     TJob& next = Job(open_);
     next.Input.clear();
@@ -226,6 +230,14 @@ bool TEntryDecoder::HelpDecode() {
         KeepWorkerError();
         return false;
     }
+}
+
+bool TEntryDecoder::DecodeQueued() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (workerError_) std::rethrow_exception(workerError_);
+    if (failure_ || taken_ == queued_) return false;
+    DecodeNext(lock);
+    return true;
 }
 
 void TEntryDecoder::DecodeNext(std::unique_lock<std::mutex>& lock) {

@@ -5,8 +5,8 @@
 // Segments are gathered into jobs of about kBlockSize output each. An entry of one job is
 // decoded on the calling thread; a larger one by a few worker threads, one job each at a
 // time, while the caller reads on. The writer's thread decodes jobs too while it has nothing
-// to write, and the caller while it waits for a job's place, so there are two workers fewer
-// than usable cores: no thread waits for a core, the writer least of all. A job's block goes
+// to write, and the caller while it waits for a job's place and for the block held there to be
+// written, so there are two workers fewer than usable cores: no thread waits for a core, the writer least of all. A job's block goes
 // to the writer once it and every job before it are decoded. The caller learns of a damaged
 // segment at its next job and at the end; the one reported is always the first damaged
 // segment, and nothing after it is written.
@@ -134,6 +134,9 @@ private:
     // Decodes one queued job on the writer thread, which has nothing to write; false when
     // there is none.
     bool HelpDecode();
+    // Decodes one queued job on the caller's thread; false when there is none, or after a
+    // damaged segment.
+    bool DecodeQueued();
     // Takes the next queued job, decodes it and completes what is in order; called locked.
     void DecodeNext(std::unique_lock<std::mutex>& lock);
     void KeepWorkerError();
