@@ -68,110 +68,58 @@ std::vector<TestSegment> Join(std::initializer_list<std::vector<TestSegment>> pa
 // after the last run a 0..15 token, which reads as the form that follows runs. Matches before
 // and after keep all of it away from the segment's ends.
 StreamCase RunsAfterMostTokens() {
-    Bytes compressed = Cat({FirstRun(3000), Pattern(3000)});
-    Bytes expected = Pattern(3000);
-    const auto copyBack = [&](size_t dist, size_t len) {
-        for (size_t i = 0; i < len; ++i) expected.push_back(expected[expected.size() - dist]);
-    };
-    const auto match = [&] {  // 4 bytes from 8 back, no literals
-        compressed.insert(compressed.end(), {124, 0});
-        copyBack(8, 4);
-    };
-    for (int i = 0; i < 40; ++i) match();
+    TokenStream stream(3000);
+    for (int i = 0; i < 40; ++i) stream.Match(8, 4, false);
     for (int i = 0; i < 40; ++i) {
-        match();
-        compressed.insert(compressed.end(), {uint8_t(1 + i % 4)});  // i % 4 + 4 literals
-        for (int k = 0; k < 4 + i % 4; ++k) {
-            compressed.push_back(uint8_t('a' + (i + k) % 26));
-            expected.push_back(uint8_t('a' + (i + k) % 26));
-        }
+        stream.Match(8, 4, false);
+        stream.Run(4 + i % 4);
     }
-    compressed.insert(compressed.end(), {0, 0});  // 3 bytes from 2,049 back
-    copyBack(2049, 3);
-    for (int i = 0; i < 40; ++i) match();
-    compressed.insert(compressed.end(), kEndMarker.begin(), kEndMarker.end());
-    const auto size = uint32_t(expected.size());
-    return {"a literal run after most tokens, then a 0..15 match after a run", {{compressed, size}}, expected};
+    stream.Token({0, 0}, 2049, 3);
+    for (int i = 0; i < 40; ++i) stream.Match(8, 4, false);
+    return {"a literal run after most tokens, then a 0..15 match after a run", {stream.Segment()}, stream.Expected()};
 }
 
 // Runs of 15..18 literals, the longest a run byte gives, first far apart and then after nearly
 // every token (the decoder takes runs another way when they come often), each of fresh literals.
 StreamCase LongestShortRuns() {
-    Bytes compressed = Cat({FirstRun(100), Pattern(100)});
-    Bytes expected = Pattern(100);
-    size_t fresh = 100;
-    const auto match = [&] {  // 4 bytes from 8 back, no literals
-        compressed.insert(compressed.end(), {124, 0});
-        for (int i = 0; i < 4; ++i) expected.push_back(expected[expected.size() - 8]);
-    };
-    const auto run = [&](size_t n) {
-        compressed.push_back(uint8_t(n - 3));
-        const Bytes literals = Pattern(n, fresh);
-        fresh += n;
-        compressed.insert(compressed.end(), literals.begin(), literals.end());
-        expected.insert(expected.end(), literals.begin(), literals.end());
-    };
+    TokenStream stream(100);
     for (size_t i = 0; i < 40; ++i) {
-        match();
-        if (i % 10 == 9) run(15 + i / 10);
+        stream.Match(8, 4, false);
+        if (i % 10 == 9) stream.Run(15 + i / 10);
     }
     for (size_t i = 0; i < 40; ++i) {
-        match();
-        run(15 + i % 4);
+        stream.Match(8, 4, false);
+        stream.Run(15 + i % 4);
     }
-    for (int i = 0; i < 40; ++i) match();
-    compressed.insert(compressed.end(), kEndMarker.begin(), kEndMarker.end());
-    const auto size = uint32_t(expected.size());
-    return {"runs of 15..18 literals, apart and after most tokens", {{compressed, size}}, expected};
+    for (int i = 0; i < 40; ++i) stream.Match(8, 4, false);
+    return {"runs of 15..18 literals, apart and after most tokens", {stream.Segment()}, stream.Expected()};
 }
 
 // Matches of 3..33 bytes from 1..31 back, so that most overlap what they copy, each length in
 // the one-distance-byte form where it fits and in the two-byte form, amid the stream where the
 // decoder takes them by its quicker path.
 StreamCase ShortDistancesAmidTheStream() {
-    Bytes compressed = Cat({FirstRun(100), Pattern(100)});
-    Bytes expected = Pattern(100);
-    const auto match = [&](size_t dist, size_t len, bool twoBytes) {
-        const size_t d = dist - 1;
-        if (twoBytes)
-            compressed.insert(compressed.end(), {uint8_t(32 + len - 2), uint8_t((d & 63) << 2), uint8_t(d >> 6)});
-        else
-            compressed.insert(compressed.end(), {uint8_t(((len - 1) << 5) | ((d & 7) << 2)), uint8_t(d >> 3)});
-        for (size_t i = 0; i < len; ++i) expected.push_back(expected[expected.size() - dist]);
-    };
-    for (int i = 0; i < 40; ++i) match(8, 4, false);
+    TokenStream stream(100);
+    for (int i = 0; i < 40; ++i) stream.Match(8, 4, false);
     for (size_t dist : {1, 2, 5, 7, 8, 9, 13, 16, 17, 24, 31}) {
         for (size_t len : {3, 5, 8, 9, 12, 17, 20, 32, 33}) {
-            if (len <= 8) match(dist, len, false);
-            match(dist, len, true);
-            match(100, 4, false);  // breaks the period before the next one
+            if (len <= 8) stream.Match(dist, len, false);
+            stream.Match(dist, len, true);
+            stream.Match(100, 4, false);  // breaks the period before the next one
         }
     }
-    for (int i = 0; i < 40; ++i) match(8, 4, false);
-    compressed.insert(compressed.end(), kEndMarker.begin(), kEndMarker.end());
-    const auto size = uint32_t(expected.size());
-    return {"matches 3..33 bytes long from 1..31 back amid the stream", {{compressed, size}}, expected};
+    for (int i = 0; i < 40; ++i) stream.Match(8, 4, false);
+    return {"matches 3..33 bytes long from 1..31 back amid the stream", {stream.Segment()}, stream.Expected()};
 }
 
 // Matches around the lengths and distances where the quicker path changes how it copies (8, 16
 // and 32 bytes long; 8 and 16 back), in both distance forms, each after 32 fresh literals: a
 // piece taken from the wrong place, or left out, gives other bytes.
 StreamCase MatchPiecesAfterFreshLiterals() {
-    Bytes compressed = Cat({FirstRun(100), Pattern(100)});
-    Bytes expected = Pattern(100);
-    size_t fresh = 100;
+    TokenStream stream(100);
     const auto match = [&](size_t dist, size_t len, bool twoBytes) {
-        const size_t d = dist - 1;
-        if (twoBytes)
-            compressed.insert(compressed.end(), {uint8_t(32 + len - 2), uint8_t((d & 63) << 2), uint8_t(d >> 6)});
-        else
-            compressed.insert(compressed.end(), {uint8_t(((len - 1) << 5) | ((d & 7) << 2)), uint8_t(d >> 3)});
-        for (size_t i = 0; i < len; ++i) expected.push_back(expected[expected.size() - dist]);
-        compressed.insert(compressed.end(), {0, 14});  // 18 + 14 literals
-        const Bytes literals = Pattern(32, fresh);
-        fresh += 32;
-        compressed.insert(compressed.end(), literals.begin(), literals.end());
-        expected.insert(expected.end(), literals.begin(), literals.end());
+        stream.Match(dist, len, twoBytes);
+        stream.Run(32);
     };
     for (size_t dist : {8, 9, 15, 16, 17, 31, 32, 33}) {
         for (size_t len : {3, 8, 9, 16, 17, 24, 32, 33}) {
@@ -180,9 +128,7 @@ StreamCase MatchPiecesAfterFreshLiterals() {
         }
     }
     for (int i = 0; i < 40; ++i) match(8, 4, false);
-    compressed.insert(compressed.end(), kEndMarker.begin(), kEndMarker.end());
-    const auto size = uint32_t(expected.size());
-    return {"matches 3..33 bytes long from 8..33 back, each after fresh literals", {{compressed, size}}, expected};
+    return {"matches 3..33 bytes long from 8..33 back, each after fresh literals", {stream.Segment()}, stream.Expected()};
 }
 
 // Matches of 34..288 bytes and runs of 19..273 literals, each length in one extra byte, around
@@ -191,38 +137,18 @@ StreamCase MatchPiecesAfterFreshLiterals() {
 // followed by a run of fresh literals: a piece left out or taken from the wrong place gives
 // other bytes.
 StreamCase LongMatchesAndRunsAmidTheStream() {
-    Bytes compressed = Cat({FirstRun(300), Pattern(300)});
-    Bytes expected = Pattern(300);
-    size_t fresh = 300;
-    const auto shortMatch = [&] {  // 4 bytes from 8 back, no literals
-        compressed.insert(compressed.end(), {124, 0});
-        for (int i = 0; i < 4; ++i) expected.push_back(expected[expected.size() - 8]);
-    };
-    const auto longMatch = [&](size_t dist, size_t len) {  // token 32, no literals in its bits
-        const size_t d = dist - 1;
-        compressed.insert(compressed.end(), {32, uint8_t(len - 33), uint8_t((d & 63) << 2), uint8_t(d >> 6)});
-        for (size_t i = 0; i < len; ++i) expected.push_back(expected[expected.size() - dist]);
-    };
-    const auto longRun = [&](size_t n) {
-        compressed.insert(compressed.end(), {0, uint8_t(n - 18)});
-        const Bytes literals = Pattern(n, fresh);
-        fresh += n;
-        compressed.insert(compressed.end(), literals.begin(), literals.end());
-        expected.insert(expected.end(), literals.begin(), literals.end());
-    };
+    TokenStream stream(300);
     const size_t runs[] = {19, 32, 33, 48, 63, 64, 65, 80, 273};
     size_t next = 0;
-    for (int i = 0; i < 40; ++i) shortMatch();
+    for (int i = 0; i < 40; ++i) stream.Match(8, 4, false);
     for (size_t len : {34, 64, 95, 96, 97, 128, 129, 288}) {
         for (size_t dist : {16, 17, 40, 96, 97, 200}) {
-            longMatch(dist, len);
-            longRun(runs[next++ % std::size(runs)]);
+            stream.LongMatch(dist, len);
+            stream.Run(runs[next++ % std::size(runs)]);
         }
     }
-    for (int i = 0; i < 40; ++i) shortMatch();
-    compressed.insert(compressed.end(), kEndMarker.begin(), kEndMarker.end());
-    const auto size = uint32_t(expected.size());
-    return {"matches of 34..288 bytes and runs of 19..273 literals amid the stream", {{compressed, size}}, expected};
+    for (int i = 0; i < 40; ++i) stream.Match(8, 4, false);
+    return {"matches of 34..288 bytes and runs of 19..273 literals amid the stream", {stream.Segment()}, stream.Expected()};
 }
 
 std::vector<StreamCase> StreamCases() {
