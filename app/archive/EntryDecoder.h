@@ -6,10 +6,10 @@
 // decoded on the calling thread; a larger one by a few worker threads, one job each at a
 // time, while the caller reads on. The writer's thread decodes jobs too while it has nothing
 // to write, and the caller while it waits for a job's place and for the block held there to be
-// written, so there are two workers fewer than usable cores: no thread waits for a core, the writer least of all. A job's block goes
-// to the writer once it and every job before it are decoded. The caller learns of a damaged
-// segment at its next job and at the end; the one reported is always the first damaged
-// segment, and nothing after it is written.
+// written, so there are two workers fewer than usable cores: no thread waits for a core, the
+// writer least of all. A job's block goes to the writer once it and every job before it are
+// decoded. The caller learns of a damaged segment at its next job and at the end; the one
+// reported is always the first damaged segment, and nothing after it is written.
 //
 // A match may reach back up to kMaxMatchDistance bytes into earlier segments, across the
 // start of a job too. Segments are normally compressed each on its own, so a job's segments

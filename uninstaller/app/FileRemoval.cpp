@@ -181,6 +181,11 @@ RemovalOutcome RemoveFileWithHelpIndex(EngineFiles& files, const JudgedPath& fil
     return outcome;
 }
 
+RemovalOutcome RemoveJudgedFile(EngineFiles& files, const JudgedPath& file)
+{
+    return file.Allowed() ? RemoveFileWithHelpIndex(files, file) : Refused(file.refusal);
+}
+
 bool FileBatch::Takes(const JudgedPath& file) const
 {
     if (HasExtension(file.named, ".HLP") || files_.size() >= kMostFiles)
@@ -220,10 +225,8 @@ RemovalOutcome RemoveFiles(EngineFiles& files, FolderGuard& guard, const std::st
             return Refused(judged.refusal);
         return DeleteMatchingFiles(files, guard, judged, pattern);
     }
-    if (!restore || backupPath.empty()) {
-        JudgedPath judged = guard.File(path, kFileDelete);
-        return judged.Allowed() ? RemoveFileWithHelpIndex(files, judged) : Refused(judged.refusal);
-    }
+    if (!restore || backupPath.empty())
+        return RemoveJudgedFile(files, guard.File(path, kFileDelete));
 
     // A file is only replaced by a backup that is there to put back, over a file that may be
     // written, from a backup that may be taken.

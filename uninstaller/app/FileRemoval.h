@@ -31,6 +31,10 @@ struct RemovalOutcome {
 // in use is scheduled for deletion at restart.
 RemovalOutcome RemoveFileWithHelpIndex(EngineFiles& files, const JudgedPath& file);
 
+// Deletes a file judged for deletion (FolderGuard::File with kFileDelete) with its help index
+// files, or keeps it for the guard's reason.
+RemovalOutcome RemoveJudgedFile(EngineFiles& files, const JudgedPath& file);
+
 // Judged files of one folder deleted as one group (EngineFiles::RemoveFiles), each as
 // RemoveFileWithHelpIndex deletes it. Siblings only: no member can lie on another's way.
 class FileBatch {

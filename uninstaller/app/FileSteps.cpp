@@ -153,13 +153,17 @@ class FileDeletions {
 public:
     FileDeletions(EngineContext& run, unsigned label) : run_(run), label_(label) {}
 
-    // Takes a logged file that is deleted and nothing put back; false for any other, which is
-    // for the caller once the files gathered before it have gone (Flush).
-    bool Take(const char* logged)
+    // Deletes a logged file that nothing is put back in place of: with the files gathered
+    // before it when they can take it, else on its own once they have gone.
+    void Delete(const char* logged)
     {
         std::string path;
-        if (std::strpbrk(logged, "*?") || !run_.files.PathFromAnsi(logged, &path))
-            return false;
+        if (std::strpbrk(logged, "*?") || !run_.files.PathFromAnsi(logged, &path)) {
+            Flush();
+            RemoveLoggedFile(run_, logged, "", false);
+            run_.Advance(label_, logged);
+            return;
+        }
         // A file of another folder is judged once the files before it have gone: one of them
         // may have been a link on its way.
         if (!SameName(ParentPath(path), folder_)) {
@@ -167,15 +171,16 @@ public:
             folder_ = ParentPath(path);
         }
         JudgedPath judged = run_.guard.File(path, kFileDelete);
-        if (!judged.Allowed())
-            return false;
-        if (!batch_.Takes(judged))
+        if (judged.Allowed() && !batch_.Takes(judged))
             Flush();
-        if (!batch_.Takes(judged))
-            return false;
-        batch_.Add(judged);
-        logged_.push_back(logged);
-        return true;
+        if (judged.Allowed() && batch_.Takes(judged)) {
+            batch_.Add(judged);
+            logged_.push_back(logged);
+            return;
+        }
+        Flush();
+        run_.Note(RemoveJudgedFile(run_.files, judged), logged);
+        run_.Advance(label_, logged);
     }
 
     void Flush()
@@ -210,8 +215,10 @@ void DeleteFiles(EngineContext& run, RecordTable<FileRecord>& files, bool system
             continue;
         }
         bool restore = run.rollback && file.backupSection == run.threshold;
-        if ((!restore || !file.backupPath[0]) && deletions.Take(file.path))
+        if (!restore || !file.backupPath[0]) {
+            deletions.Delete(file.path);
             continue;
+        }
         deletions.Flush();
         RemoveLoggedFile(run, file.path, file.backupPath, restore);
         run.Advance(label, file.path);

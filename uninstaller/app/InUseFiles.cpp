@@ -116,9 +116,9 @@ std::wstring OwnProgramPath()
     return own.empty() ? own : LongFormOf(own);
 }
 
-bool IsOwnProgramFile(const std::wstring& path)
+// own: OwnProgramPath().
+bool IsOwnProgramFile(const std::wstring& path, const std::wstring& own)
 {
-    std::wstring own = OwnProgramPath();
     return !own.empty() && SamePathName(LongFormOf(WithoutExactPrefix(path)), own);
 }
 
@@ -304,7 +304,7 @@ void NotifyShellOfDeletedFiles()
 
 FileRemoval DeleteFileOrSchedule(const std::wstring& path, const std::wstring& leadsTo)
 {
-    bool own = IsOwnProgramFile(path);
+    bool own = IsOwnProgramFile(path, OwnProgramPath());
     if (own)
         g_app.ownFileDeleted = true;
     switch (DeleteExpected(path, leadsTo)) {
@@ -328,8 +328,9 @@ void DeleteFilesOrSchedule(const std::vector<std::wstring>& paths, const std::ve
         return;
     GroupDeletion group{paths, leadsTo, std::vector<bool>(paths.size()),
                         std::vector<DeleteResult>(paths.size(), kDeleteNotTried)};
+    const std::wstring own = OwnProgramPath();
     for (std::size_t i = 0; i < paths.size(); ++i)
-        group.own[i] = IsOwnProgramFile(paths[i]);
+        group.own[i] = IsOwnProgramFile(paths[i], own);
     crew.ForEach(paths.size(), DeleteGroupMember, &group);
     for (std::size_t i = 0; i < paths.size(); ++i) {
         switch (group.results[i]) {
