@@ -280,7 +280,7 @@ struct GroupDeletion {
     std::vector<DeleteResult> results;
 };
 
-void DeleteGroupMember(void* context, std::size_t index)
+void DeleteGroupMember(void* context, std::size_t index) noexcept
 {
     GroupDeletion& group = *static_cast<GroupDeletion*>(context);
     if (group.own[index])

@@ -12,8 +12,8 @@
 
 class WorkCrew {
 public:
-    // The work on one item. It runs on the crew's threads, so it must not throw.
-    typedef void (*ItemWork)(void* context, std::size_t item);
+    // The work on one item. It runs on the crew's threads, whose entry no exception may leave.
+    typedef void (*ItemWork)(void* context, std::size_t item) noexcept;
 
     // At most one helper fewer than a wait can watch.
     explicit WorkCrew(unsigned helpers) : wanted_(helpers < MAXIMUM_WAIT_OBJECTS ? helpers : MAXIMUM_WAIT_OBJECTS - 1) {}

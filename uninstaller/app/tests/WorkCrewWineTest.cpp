@@ -14,7 +14,7 @@ struct Tally {
     std::vector<LONG> runs;
 };
 
-void Count(void* context, std::size_t item)
+void Count(void* context, std::size_t item) noexcept
 {
     InterlockedIncrement(&static_cast<Tally*>(context)->runs[item]);
 }
@@ -41,7 +41,7 @@ struct Meeting {
 };
 
 // The first item waits until another thread has run an item: without helpers it waits in vain.
-void Meet(void* context, std::size_t item)
+void Meet(void* context, std::size_t item) noexcept
 {
     Meeting& meeting = *static_cast<Meeting*>(context);
     if (GetCurrentThreadId() != meeting.caller)
