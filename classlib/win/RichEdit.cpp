@@ -30,7 +30,11 @@ struct TStreamSource {
 
 DWORD CALLBACK ReadStreamSource(DWORD_PTR cookie, LPBYTE buffer, LONG wanted, LONG* given) {
     auto* source = reinterpret_cast<TStreamSource*>(cookie);
-    const size_t count = std::min(static_cast<size_t>(wanted), source->text.size() - source->done);
+    size_t count = std::min(static_cast<size_t>(wanted), source->text.size() - source->done);
+    // A piece never ends between a CR and its LF: some rich edits take a CR at the end of a
+    // piece as a line end, and the LF that starts the next as another.
+    const size_t end = source->done + count;
+    if (count > 1 && end < source->text.size() && source->text[end - 1] == '\r' && source->text[end] == '\n') --count;
     std::memcpy(buffer, source->text.data() + source->done, count);
     source->done += count;
     *given = static_cast<LONG>(count);
@@ -45,6 +49,26 @@ void StreamInText(HWND window, const std::string& text, bool selection) {
     stream.dwCookie = reinterpret_cast<DWORD_PTR>(&source);
     stream.pfnCallback = &ReadStreamSource;
     SendMessageA(window, EM_STREAMIN, SF_TEXT | (selection ? SFF_SELECTION : 0), reinterpret_cast<LPARAM>(&stream));
+}
+
+// Where EM_STREAMOUT puts the window's text, a piece at a time; failed notes a piece that
+// could not be kept (memory), which ends the stream.
+struct TStreamTarget {
+    std::string text;
+    bool failed;
+};
+
+DWORD CALLBACK WriteStreamTarget(DWORD_PTR cookie, LPBYTE buffer, LONG count, LONG* taken) {
+    auto* target = reinterpret_cast<TStreamTarget*>(cookie);
+    try {
+        target->text.append(reinterpret_cast<const char*>(buffer), static_cast<size_t>(count));
+        *taken = count;
+        return 0;
+    } catch (...) {
+        target->failed = true;
+        *taken = 0;
+        return 1;
+    }
 }
 
 // Splits text into lines at CR LF, LF or CR (a final line end starts no new line).
@@ -180,16 +204,20 @@ void TRichEdit::InitializeWnd() {
 
 std::string TRichEdit::WholeText() {
     if (!HandleAllocated()) return pendingText_;
+    // Streamed out in pieces rather than asked for whole (EM_GETTEXTEX): for that the control
+    // makes a copy of all of its text at once, which for a large text in a 32-bit process can
+    // fail, and a rich edit that does not check writes through a null pointer.
+    TStreamTarget target{std::string(), false};
     GETTEXTLENGTHEX lengthQuery = {GTL_USECRLF | GTL_PRECISE | GTL_NUMBYTES, CP_ACP};
     const LRESULT length = SendMessageA(Handle(), EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&lengthQuery), 0);
-    std::string text(static_cast<size_t>(std::max<LRESULT>(length, 0)) + 1, '\0');
-    GETTEXTEX query = {};
-    query.cb = static_cast<DWORD>(text.size());
-    query.flags = GT_USECRLF;
-    query.codepage = CP_ACP;
-    const LRESULT got = SendMessageA(Handle(), EM_GETTEXTEX, reinterpret_cast<WPARAM>(&query), reinterpret_cast<LPARAM>(text.data()));
-    text.resize(static_cast<size_t>(std::max<LRESULT>(got, 0)));
-    return text;
+    // In one piece: growing by steps would hold the old copy and a new one twice its size at once.
+    target.text.reserve(static_cast<size_t>(std::max<LRESULT>(length, 0)));
+    EDITSTREAM stream = {};
+    stream.dwCookie = reinterpret_cast<DWORD_PTR>(&target);
+    stream.pfnCallback = &WriteStreamTarget;
+    SendMessageA(Handle(), EM_STREAMOUT, SF_TEXT, reinterpret_cast<LPARAM>(&stream));
+    if (target.failed || stream.dwError != 0) throw EReadError("Not enough memory to read the editor's text");
+    return std::move(target.text);
 }
 
 void TRichEdit::SetWholeText(const std::string& text) {

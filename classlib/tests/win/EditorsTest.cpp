@@ -66,6 +66,28 @@ TEST_F(EditorsTest, PlainTextRichEditNeverReadsTextAsRtf) {
     }
 }
 
+// The text comes back as it went in, also when it is longer than the pieces it goes in and comes
+// out in: with characters beyond ASCII in the ANSI code page, and with each CR on the last byte of
+// a piece and its LF on the first of the next, wherever pieces end at a multiple of 4 KiB.
+TEST_F(EditorsTest, RichEditTakesAndGivesBackLongTextsWhole) {
+    auto* edit = new cl::TRichEdit(form);
+    edit->SetParent(form);
+    edit->SetPlainText(true);
+    edit->SetWordWrap(false);
+    form->Show();
+    std::string line = "{\\rtf1 caf\xe9}\t";
+    line.resize(4094, 'x');
+    line += "\r\n";
+    for (const size_t lines : {1, 256}) {
+        SCOPED_TRACE(lines);
+        std::string text = "\xe9";
+        for (size_t i = 0; i < lines; ++i) text += line;
+        text += "end";
+        edit->SetWholeText(text);
+        EXPECT_TRUE(edit->WholeText() == text);
+    }
+}
+
 // Text added while loading lands at the end, whatever the user selected meanwhile, and is no
 // edit of theirs.
 TEST_F(EditorsTest, LoadedTextGoesToTheEndAndLeavesTheUsersSelection) {
