@@ -15,6 +15,8 @@ namespace {
 constexpr size_t kTokensPerRun = 8;
 constexpr size_t kCloseRuns = 8;
 constexpr size_t kGroupTokens = 64;
+// kTokensPerRun tokens as the branch finds them: by the input bytes they take.
+constexpr size_t kCloseRunBytes = 28;
 
 // Fixed-size copies compile to a few unaligned loads and stores.
 inline void Copy8(uint8_t* to, const uint8_t* from) { std::memcpy(to, from, 8); }
@@ -313,34 +315,24 @@ SegmentStatus DecodeSegment(const uint8_t* in, size_t inSize, uint8_t* out, size
     ip += count;
 
     const TTokenForms* forms = count >= 4 ? &kFormsAfterRun : &kFormsAfterShort;
-    // Tokens of the fast path that surely fit before inFast and outFast: one takes at most 23
-    // input bytes and, its match aside when that is long, 51 output bytes.
-    const auto fastTokens = [&]() -> size_t {
-        if (ip >= inFast || op >= outFast) return 0;
-        return std::min(size_t(inFast - ip) >> 5, size_t(outFast - op) >> 6);
-    };
-    size_t budget = fastTokens();
     bool runsByMoves = false;
-    bool carefulToken = false;  // the quick path stopped at a token for the careful path
-    size_t runs = 0;            // by moves: in the current group
-    size_t groupBudget = 0;     // by moves: the budget at the group's start
-    size_t closeRuns = 0;       // by a branch: the current row of close runs
-    size_t lastRunBudget = 0;   // by a branch: the budget at the last run
-    // A new budget; groupBudget and lastRunBudget move with it, so that they still tell how many
-    // tokens back the group started and the last run was.
-    const auto setBudget = [&](size_t fresh) {
-        groupBudget += fresh - budget;
-        lastRunBudget += fresh - budget;
-        budget = fresh;
-    };
-    // The quick path: takes tokens until the budget is spent, or leaves it unspent at a token for
-    // the careful path. It comes in four copies: for the two ways to take literal runs, and for
-    // output near its start or past the farthest distance from it, where no match can reach
-    // before the start.
+    bool carefulToken = false;            // the quick path stopped at a token for the careful path
+    size_t closeRuns = 0;                 // by a branch: the current row of close runs
+    const uint8_t* lastRunEnd = in;       // by a branch: where the tokens after the last run began
+    // The quick path: takes tokens while ip is before inFast and op before its limit, or stops at
+    // a token for the careful path or to change how it takes runs. It comes in four copies: for
+    // the two ways to take literal runs, and for output near its start or past the farthest
+    // distance from it, where no match can reach before the start. Near the start, its limit is
+    // where the output passes that distance, so that the rest is taken without the check.
     const auto takeQuickTokens = [&](auto byMoves, auto farFromStart) __attribute__((always_inline)) -> SegmentStatus {
-        // By moves, a group at a time.
-        const size_t groupEnd = decltype(byMoves)::value && budget > kGroupTokens ? budget - kGroupTokens : 0;
+        const uint8_t* const opLimit = decltype(farFromStart)::value || size_t(outFast - outStart) <= kMaxMatchDistance
+                                           ? outFast
+                                           : outStart + kMaxMatchDistance;
+        // By moves: the tokens left in the current group and the runs among them so far.
+        size_t groupLeft = kGroupTokens;
+        size_t runs = 0;
         do {
+            if (ip >= inFast) break;
             size_t len;
             size_t dist;
             // Its end, the literals after it and the next token's place are worked out from
@@ -398,15 +390,17 @@ SegmentStatus DecodeSegment(const uint8_t* in, size_t inSize, uint8_t* out, size
                 if (dist > size_t(op - outStart)) return SegmentStatus::DistanceTooFar;
                 end = {ip + 4, ip + 4 + (d0 & 3), d0 & 3, ip[4], 0};
                 CopyLongMatch(op, dist, len);
-                // The budget starts again after the match. The token and its literals take no
-                // more room than any other token; at least 1, as the loop's condition takes
-                // one off once they are copied.
-                setBudget(std::max(std::min(size_t(inFast - ip) >> 5, size_t(outFast - (op + len)) >> 6), size_t(1)));
             }
             count = end.Count;
             const uint8_t* const tokenEnd = end.End;
             op += len;
             if constexpr (decltype(byMoves)::value) {
+                // By moves, a group at a time.
+                if (--groupLeft == 0) {
+                    if (runs * kTokensPerRun <= kGroupTokens) runsByMoves = false;
+                    groupLeft = kGroupTokens;
+                    runs = 0;
+                }
                 if ((count | end.After) != 0) {
                     const TLiteralStep step = StepOverLiterals(end);
                     // Runs of 17 and 18 are rare enough for a branch.
@@ -434,57 +428,51 @@ SegmentStatus DecodeSegment(const uint8_t* in, size_t inSize, uint8_t* out, size
                 ip = tokenEnd + 1 + count;
                 forms = &kFormsAfterRun;
                 // Without a branch: whether runs are close is what no branch could guess here.
-                closeRuns = (closeRuns + 1) & (size_t(0) - size_t(lastRunBudget - budget < kTokensPerRun));
-                lastRunBudget = budget;
+                // How far the tokens between them reach stands in for how many they are.
+                closeRuns = (closeRuns + 1) & (size_t(0) - size_t(size_t(tokenEnd - lastRunEnd) < kCloseRunBytes));
+                lastRunEnd = ip;
                 if (closeRuns == kCloseRuns) {
                     closeRuns = 0;
                     runsByMoves = true;
-                    --budget;
                     return SegmentStatus::Ok;
                 }
                 continue;
             }
             ip = tokenEnd + 1;
             forms = &kFormsAfterRun;
-            // A longer run: its length is unbounded, so the budget is worked out again.
+            // A longer run.
             status = ReadLengthExtension(ip, inEnd, 18, size_t(outEnd - op), count);
             if (status != SegmentStatus::Ok) return status;
             if (count > size_t(inEnd - ip)) return SegmentStatus::InputOverrun;
             if (count > size_t(outEnd - op)) return SegmentStatus::OutputOverrun;
-            // op is at most outFast here. A run under 64 bytes has one length byte and so starts
-            // at most 6 bytes after the token, which began at least 64 bytes before inEnd.
-            CopyLongRun(op, ip, count);
+            // op is at most 32 bytes past outFast here, so 64 bytes from it are writable.
+            if (size_t(inEnd - ip) >= 32) {
+                CopyLongRun(op, ip, count);
+            } else {
+                WildCopy(op, ip, count);
+            }
             op += count;
             ip += count;
-            setBudget(fastTokens() + 1);  // the loop's condition takes one off
-        } while (--budget > groupEnd);
+        } while (op < opLimit && (!decltype(byMoves)::value || runsByMoves));
         return SegmentStatus::Ok;
     };
     for (;;) {
         size_t len;
         size_t dist;
-        if (budget != 0) {
+        if (ip < inFast && op < outFast) {
             // No distance goes past kMaxMatchDistance, so from there on no match can reach
             // before the start, and op only grows.
             const bool farFromStart = size_t(op - outStart) >= kMaxMatchDistance;
             if (runsByMoves) {
-                groupBudget = budget;
                 status = farFromStart ? takeQuickTokens(std::true_type(), std::true_type())
                                       : takeQuickTokens(std::true_type(), std::false_type());
-                runsByMoves = runs * kTokensPerRun > groupBudget - budget;
-                runs = 0;
             } else {
                 status = farFromStart ? takeQuickTokens(std::false_type(), std::true_type())
                                       : takeQuickTokens(std::false_type(), std::false_type());
             }
             if (status != SegmentStatus::Ok) return status;
-            if (!carefulToken && budget != 0) continue;
+            if (!carefulToken) continue;
             carefulToken = false;
-        }
-        if (budget == 0) {
-            // Spent: while both ends are still far, the quick path goes on.
-            setBudget(fastTokens());
-            if (budget != 0) continue;
         }
 
         // Every other token, and any token near the ends, with all checks. ip and op may stand
@@ -561,7 +549,6 @@ SegmentStatus DecodeSegment(const uint8_t* in, size_t inSize, uint8_t* out, size
         op += count;
         ip += count;
         forms = count >= 4 ? &kFormsAfterRun : &kFormsAfterShort;
-        setBudget(fastTokens());
     }
 }
 
