@@ -1,6 +1,5 @@
 #include "app/archive/SegmentDecoder.h"
 
-#include <algorithm>
 #include <cstring>
 #include <type_traits>
 
@@ -290,9 +289,10 @@ inline TTokenEnd FindTokenEnd(const uint8_t* ip, size_t t) {
 
 // For runs by conditional moves: as FindTokenEnd, and a run of 4..18 literals after the token is
 // taken as its literals (Count is then 4 or more). A longer run, whose byte is 0, gives Count
-// 259, so that it goes the way of the rare runs of 17 and 18. Whether a run follows is worked out for both kinds of token from their
-// bytes before the form test, so that the next token's place still waits on the token byte for
-// only a move after its own test and one after the form test.
+// 259, so that it goes the way of the rare runs of 17 and 18. Whether a run follows is worked
+// out for both kinds of token from their bytes before the form test, so that the next token's
+// place still waits on the token byte for only a move after its own test and one after the form
+// test.
 inline TTokenEnd FindTokenStep(const uint8_t* ip, size_t t) {
 #if defined(__GNUC__) && defined(__x86_64__)
     const uint8_t* end = ip;
