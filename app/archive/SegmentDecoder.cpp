@@ -66,6 +66,33 @@ inline size_t StartShortPeriod(uint8_t* out, size_t dist) {
     return kStride[dist];
 }
 
+// The first 40 bytes of a match whose period (dist) is under 8, with 8 bytes of output before it,
+// built from those 8 bytes without reading back any byte just stored here (such a read waits
+// for the store to complete): the period's bytes spread over a word by a multiply, each next
+// word the one before turned on by 8 bytes (8 mod dist within the period). Bytes in memory
+// order are the words' from their low end.
+inline void CopyShortPeriod(uint8_t* out, size_t dist) {
+    // For each period: copies of it 8 * dist bits apart, and how far a word turns.
+    static constexpr uint64_t kSpread[8] = {0,
+                                            0x0101010101010101,
+                                            0x0001000100010001,
+                                            0x0001000001000001,
+                                            0x0000000100000001,
+                                            0x0000010000000001,
+                                            0x0001000000000001,
+                                            0x0100000000000001};
+    static constexpr uint8_t kTurn[8] = {0, 0, 0, 2, 0, 3, 2, 1};
+    uint64_t before;
+    std::memcpy(&before, out - 8, 8);
+    uint64_t word = (before >> (8 * (8 - dist))) * kSpread[dist];
+    const unsigned right = 8 * kTurn[dist];
+    const unsigned left = 8 * unsigned(dist - kTurn[dist]);
+    for (size_t i = 0; i < 40; i += 8) {
+        std::memcpy(out + i, &word, 8);
+        word = (word >> right) | (word << left);
+    }
+}
+
 // Appends len bytes that start dist bytes back; when dist < len the last dist bytes repeat.
 // May write up to 31 bytes beyond len.
 inline void CopyMatch(uint8_t* out, size_t dist, size_t len) {
@@ -450,11 +477,8 @@ SegmentStatus DecodeSegment(const uint8_t* in, size_t inSize, uint8_t* out, size
                     Copy8(op + 24, from + 24);
                     if (len > 32) Copy8(op + 32, from + 32);
                 } else {
-                    const size_t stride = StartShortPeriod(op, dist);
-                    Copy8(op + 8, op + 8 - stride);
-                    Copy8(op + 16, op + 16 - stride);
-                    Copy8(op + 24, op + 24 - stride);
-                    Copy8(op + 32, op + 32 - stride);
+                    // At least kSecondPieceLookBack bytes of output lie before op here.
+                    CopyShortPeriod(op, dist);
                 }
             } else {
                 // 16, 24 and 32, whose length goes on in further bytes, and 17 (the end

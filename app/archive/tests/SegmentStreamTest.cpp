@@ -101,7 +101,7 @@ StreamCase LongestShortRuns() {
 StreamCase ShortDistancesAmidTheStream() {
     TokenStream stream(100);
     for (int i = 0; i < 40; ++i) stream.Match(8, 4, false);
-    for (size_t dist : {1, 2, 5, 7, 8, 9, 13, 16, 17, 24, 31}) {
+    for (size_t dist : {1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 16, 17, 24, 31}) {
         for (size_t len : {3, 5, 8, 9, 12, 17, 20, 32, 33}) {
             if (len <= 8) stream.Match(dist, len, false);
             stream.Match(dist, len, true);
