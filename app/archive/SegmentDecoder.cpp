@@ -9,12 +9,13 @@ namespace {
 
 // The quick path takes the literal runs after tokens by a branch while they are rare, and by
 // conditional moves while they come too often for the branch to be guessed: it turns to moves
-// after kCloseRuns runs in a row each within kTokensPerRun tokens of the one before, and back
-// after a group of kGroupTokens tokens with at most one run in kTokensPerRun.
+// after kCloseRuns runs in a row each within about kTokensPerRun tokens of the one before (the
+// branch does not count tokens: the tokens between two runs are close when they take fewer than
+// kCloseRunBytes input bytes), and back after a group of kGroupTokens tokens with at most one
+// run in kTokensPerRun.
 constexpr size_t kTokensPerRun = 8;
 constexpr size_t kCloseRuns = 8;
 constexpr size_t kGroupTokens = 64;
-// kTokensPerRun tokens as the branch finds them: by the input bytes they take.
 constexpr size_t kCloseRunBytes = 28;
 
 // A short match's unneeded second piece is read from this far before the match's start: only
