@@ -1,6 +1,5 @@
 #include "app/archive/SegmentDecoder.h"
 
-#include <algorithm>
 #include <cstring>
 #include <type_traits>
 
@@ -10,11 +9,23 @@ namespace {
 
 // The quick path takes the literal runs after tokens by a branch while they are rare, and by
 // conditional moves while they come too often for the branch to be guessed: it turns to moves
-// after kCloseRuns runs in a row each within kTokensPerRun tokens of the one before, and back
-// after a group of kGroupTokens tokens with at most one run in kTokensPerRun.
+// after kCloseRuns runs in a row each within about kTokensPerRun tokens of the one before (the
+// branch does not count tokens: the tokens between two runs are close when they take fewer than
+// kCloseRunBytes input bytes), and back after a group of kGroupTokens tokens with at most one
+// run in kTokensPerRun.
 constexpr size_t kTokensPerRun = 8;
 constexpr size_t kCloseRuns = 8;
 constexpr size_t kGroupTokens = 64;
+constexpr size_t kCloseRunBytes = 28;
+
+// A short match's unneeded second piece is read from this far before the match's start: only
+// earlier output lies there, never bytes that its first piece has just stored (those would make
+// the read wait for the store). The quick path takes a match only when that much output lies
+// before it.
+constexpr size_t kSecondPieceLookBack = 16;
+// No distance goes past kMaxMatchDistance, so from this much output on no match (nor its second
+// piece) can reach before the start.
+constexpr size_t kFarFromStart = kMaxMatchDistance + kSecondPieceLookBack;
 
 // Fixed-size copies compile to a few unaligned loads and stores.
 inline void Copy8(uint8_t* to, const uint8_t* from) { std::memcpy(to, from, 8); }
@@ -54,6 +65,33 @@ inline size_t StartShortPeriod(uint8_t* out, size_t dist) {
     out[3] = from[3];
     std::memcpy(out + 4, from + kNextFour[dist], 4);
     return kStride[dist];
+}
+
+// The first 40 bytes of a match whose period (dist) is under 8, with 8 bytes of output before it,
+// built from those 8 bytes without reading back any byte just stored here (such a read waits
+// for the store to complete): the period's bytes spread over a word by a multiply, each next
+// word the one before turned on by 8 bytes (8 mod dist within the period). Bytes in memory
+// order are the words' from their low end.
+inline void CopyShortPeriod(uint8_t* out, size_t dist) {
+    // For each period: copies of it 8 * dist bits apart, and how far a word turns.
+    static constexpr uint64_t kSpread[8] = {0,
+                                            0x0101010101010101,
+                                            0x0001000100010001,
+                                            0x0001000001000001,
+                                            0x0000000100000001,
+                                            0x0000010000000001,
+                                            0x0001000000000001,
+                                            0x0100000000000001};
+    static constexpr uint8_t kTurn[8] = {0, 0, 0, 2, 0, 3, 2, 1};
+    uint64_t before;
+    std::memcpy(&before, out - 8, 8);
+    uint64_t word = (before >> (8 * (8 - dist))) * kSpread[dist];
+    const unsigned right = 8 * kTurn[dist];
+    const unsigned left = 8 * unsigned(dist - kTurn[dist]);
+    for (size_t i = 0; i < 40; i += 8) {
+        std::memcpy(out + i, &word, 8);
+        word = (word >> right) | (word << left);
+    }
 }
 
 // Appends len bytes that start dist bytes back; when dist < len the last dist bytes repeat.
@@ -150,14 +188,15 @@ inline SegmentStatus DecodeTrailingLiterals(const uint8_t*& ip, const uint8_t* e
 // Length 0 marks the rest: 16, 24 and 32, whose length goes on in further bytes (their entry
 // holds only the distance base), and 17, which may be the end marker.
 // A match is copied in two 16-byte pieces when it lies at least PieceDistance back: 8 for a match
-// of at most 8 bytes, whose bytes past the 8th are not kept, else 16. Step is how far apart the
-// pieces are taken from: 0 for a match of at most 16 bytes, whose copy needs only its first piece.
+// of at most 8 bytes, whose bytes past the 8th are not kept, else 16. Step is where the second
+// piece is taken from, after its match's start: 16, or for a match of at most 16 bytes, whose
+// copy needs only its first piece, kSecondPieceLookBack bytes before it (see the quick path).
 // Eight bytes, so that an entry's address is one scaled index.
 struct alignas(8) TTokenForm {
     uint16_t DistanceBase;
     uint8_t DistanceShift;
     uint8_t Length;
-    uint8_t Step;
+    int8_t Step;
     uint8_t PieceDistance;
 };
 
@@ -166,7 +205,7 @@ struct TTokenForms {
 };
 
 constexpr TTokenForm MakeTokenForm(uint16_t base, uint8_t shift, uint8_t length) {
-    return {base, shift, length, uint8_t(length > 16 ? 16 : 0), uint8_t(length > 8 ? 16 : 8)};
+    return {base, shift, length, int8_t(length > 16 ? 16 : -int(kSecondPieceLookBack)), uint8_t(length > 8 ? 16 : 8)};
 }
 
 constexpr TTokenForms MakeTokenForms(bool afterRun) {
@@ -194,85 +233,150 @@ constexpr TTokenForms kForms[2] = {MakeTokenForms(false), MakeTokenForms(true)};
 constexpr const TTokenForms& kFormsAfterShort = kForms[0];
 constexpr const TTokenForms& kFormsAfterRun = kForms[1];
 
-// Where a token of the fast path without a length extension ends, the two bits that give the
-// literals after it, the byte after it and its distance bits. Tokens 16..63 have two distance
-// bytes, the others one.
-struct TTokenEnd {
-    const uint8_t* End;
-    const uint8_t* Next;  // End + Count: the next token when no longer run follows
-    size_t Count;
-    size_t After;
-    size_t DistanceBits;  // v of the token's form
+// For runs by moves, by the number of literals just copied (0..18): the next token's forms, and
+// what the token adds to its group's count, which holds the tokens in its high half (counted
+// up from 2^32 - kGroupTokens, so that the group's last token carries out of it) and the runs
+// in its low half.
+struct TAfterLiterals {
+    const TTokenForms* Forms[19];
+    uint64_t GroupStep[19];
 };
 
-// By conditional moves (adc adds the carry of the form test to the end): the two kinds come in
-// no predictable order, and a mispredicted branch on the way to the next token costs more than
-// working out both. The next token's place is worked out for both kinds before the choice, so
-// that it waits on the token byte for only a move after the test. The distance bits are picked by
-// the same test rather than masked by the token's table entry: the match's copy, which waits on
-// the distance, can then start before the entry arrives.
+constexpr uint64_t kGroupStart = uint64_t(0) - (uint64_t(kGroupTokens) << 32);
+
+constexpr TAfterLiterals MakeAfterLiterals() {
+    TAfterLiterals after{};
+    for (size_t count = 0; count < 19; ++count) {
+        after.Forms[count] = count >= 4 ? &kFormsAfterRun : &kFormsAfterShort;
+        after.GroupStep[count] = (uint64_t(1) << 32) + (count >= 4 ? 1 : 0);
+    }
+    return after;
+}
+
+constexpr TAfterLiterals kAfterLiterals = MakeAfterLiterals();
+
+// Where a token of the quick path ends, the literals after it and the next token's place, and
+// its distance bits. Tokens 16..63 have two distance bytes, the others one.
+struct TTokenEnd {
+    const uint8_t* End;
+    const uint8_t* Next;  // End + Count, or past the run when the step takes runs
+    size_t Count;
+    size_t DistanceBits;  // v of the token's form
+    // By a branch: the four bytes that start the token, or the byte after for two distance
+    // bytes. Their kRunTestBits (the two bits, and the high half of the byte after the token)
+    // are zero when a run or a longer run follows.
+    uint32_t RunWord;
+};
+
+constexpr uint32_t kRunTestBits = 0x00F00003;
+
+inline uint32_t Load32(const uint8_t* from) {
+    uint32_t value;
+    std::memcpy(&value, from, 4);
+    return value;
+}
+
+// For runs by a branch. By conditional moves (adc adds the carry of the form test to the end):
+// the two kinds come in no predictable order, and a mispredicted branch on the way to the next
+// token costs more than working out both. The next token's place is worked out for both kinds
+// before the choice, so that it waits on the token byte for only a move after the test. The
+// distance bits are picked by the same test rather than masked by the token's table entry: the
+// match's copy, which waits on the distance, can then start before the entry arrives.
 inline TTokenEnd FindTokenEnd(const uint8_t* ip, size_t t) {
     const size_t countTwo = ip[1] & 3;
     size_t count = t & 3;
-    size_t after = ip[2];
     const uint8_t* end = ip;
     const uint8_t* next = ip + 2 + count;
     size_t bits = ip[1];
     uint16_t twoBits;
     std::memcpy(&twoBits, ip + 1, 2);
+    uint32_t runWord = Load32(ip);
+    const uint32_t runWordTwo = Load32(ip + 1);
 #if defined(__GNUC__) && defined(__x86_64__)
     __asm__("cmp $48, %[k]\n\t"
             "cmovb %[countTwo], %[count]\n\t"
-            "cmovb %[a3], %[after]\n\t"
             "cmovb %[nextTwo], %[next]\n\t"
             "cmovb %[twoBits], %[bits]\n\t"
+            "cmovb %[runWordTwo], %[runWord]\n\t"
             "adc $2, %[end]"
-            : [count] "+r"(count), [after] "+r"(after), [end] "+r"(end), [next] "+r"(next), [bits] "+r"(bits)
-            : [k] "r"(t - 16), [countTwo] "r"(countTwo), [a3] "r"(size_t(ip[3])), [nextTwo] "r"(ip + 3 + countTwo),
-              [twoBits] "r"(size_t(twoBits))
+            : [count] "+r"(count), [end] "+r"(end), [next] "+r"(next), [bits] "+r"(bits), [runWord] "+r"(runWord)
+            : [k] "r"(t - 16), [countTwo] "r"(countTwo), [nextTwo] "r"(ip + 3 + countTwo),
+              [twoBits] "r"(size_t(twoBits)), [runWordTwo] "r"(runWordTwo)
             : "cc");
 #else
     const size_t twoBytes = t - 16 < 48;
     const size_t mask = size_t(0) - twoBytes;
     count ^= (count ^ countTwo) & mask;
-    after ^= (after ^ ip[3]) & mask;
     bits ^= (bits ^ twoBits) & mask;
+    runWord ^= (runWord ^ runWordTwo) & uint32_t(mask);
     end += 2 + twoBytes;
     next = end + count;
 #endif
-    return {end, next, count, after, bits};
+    return {end, next, count, bits, runWord};
 }
 
-// The literals after a token whose bits and following byte are not both 0: the bits give 0..3,
-// and when they are 0, a byte 1..15 after the token starts a run of byte + 3.
-struct TLiteralStep {
-    const uint8_t* From;
-    const uint8_t* Next;  // the next token
-    size_t Count;
-    size_t Run;  // 1 for a run
-};
-
-// By conditional moves, for stretches where runs come too often for a branch to guess them.
-inline TLiteralStep StepOverLiterals(const TTokenEnd& end) {
-    const uint8_t* next = end.Next;
-    size_t count = end.Count;
+// For runs by conditional moves: as FindTokenEnd, and a run of 4..18 literals after the token is
+// taken as its literals (Count is then 4 or more). A longer run, whose byte is 0, gives Count
+// 259, so that it goes the way of the rare runs of 17 and 18. Whether a run follows is worked
+// out for both kinds of token from their bytes before the form test, so that the next token's
+// place still waits on the token byte for only a move after its own test and one after the form
+// test.
+inline TTokenEnd FindTokenStep(const uint8_t* ip, size_t t) {
 #if defined(__GNUC__) && defined(__x86_64__)
-    size_t test = end.After;
-    __asm__("shr $4, %[test]\n\t"
-            "or %[bits], %[test]\n\t"
+    const uint8_t* end = ip;
+    const uint8_t* next;
+    size_t count;
+    size_t bits;
+    size_t run, runNext, countTwo, nextTwo;
+    __asm__("movzbl 2(%[ip]), %k[run]\n\t"
+            "subb $1, %b[run]\n\t"
+            "lea 7(%[ip],%[run]), %[runNext]\n\t"
+            "add $4, %[run]\n\t"
+            "mov %[t], %[count]\n\t"
+            "and $3, %[count]\n\t"
+            "lea 2(%[ip],%[count]), %[next]\n\t"
+            "testl %[runBits], (%[ip])\n\t"
+            "cmovz %[run], %[count]\n\t"
             "cmovz %[runNext], %[next]\n\t"
-            "cmovz %[runCount], %[count]"
-            : [next] "+r"(next), [count] "+r"(count), [test] "+r"(test)
-            : [bits] "r"(end.Count), [runNext] "r"(end.End + end.After + 4), [runCount] "r"(end.After + 3)
+            "movzbl 3(%[ip]), %k[run]\n\t"
+            "subb $1, %b[run]\n\t"
+            "lea 8(%[ip],%[run]), %[runNext]\n\t"
+            "add $4, %[run]\n\t"
+            "movzbl 1(%[ip]), %k[countTwo]\n\t"
+            "and $3, %k[countTwo]\n\t"
+            "lea 3(%[ip],%[countTwo]), %[nextTwo]\n\t"
+            "testl %[runBits], 1(%[ip])\n\t"
+            "cmovz %[run], %[countTwo]\n\t"
+            "cmovz %[runNext], %[nextTwo]\n\t"
+            "movzbl 1(%[ip]), %k[bits]\n\t"
+            "movzwl 1(%[ip]), %k[run]\n\t"
+            "lea -16(%[t]), %[runNext]\n\t"
+            "cmp $48, %[runNext]\n\t"
+            "cmovb %[countTwo], %[count]\n\t"
+            "cmovb %[nextTwo], %[next]\n\t"
+            "cmovb %[run], %[bits]\n\t"
+            "adc $2, %[end]"
+            : [end] "+r"(end), [next] "=&r"(next), [count] "=&r"(count), [bits] "=&r"(bits), [run] "=&r"(run),
+              [runNext] "=&r"(runNext), [countTwo] "=&r"(countTwo), [nextTwo] "=&r"(nextTwo)
+            : [ip] "r"(ip), [t] "r"(t), [runBits] "i"(kRunTestBits)
             : "cc");
+    return {end, next, count, bits, 0};
 #else
-    if ((end.Count | (end.After >> 4)) == 0) {
-        next = end.End + end.After + 4;
-        count = end.After + 3;
+    size_t count = t & 3;
+    const uint8_t* next = ip + 2 + count;
+    if ((Load32(ip) & kRunTestBits) == 0) {
+        count = uint8_t(ip[2] - 1) + 4u;
+        next = ip + 6 + ip[2];
     }
+    size_t countTwo = ip[1] & 3;
+    const uint8_t* nextTwo = ip + 3 + countTwo;
+    if ((Load32(ip + 1) & kRunTestBits) == 0) {
+        countTwo = uint8_t(ip[3] - 1) + 4u;
+        nextTwo = ip + 7 + ip[3];
+    }
+    if (t - 16 < 48) return {ip + 3, nextTwo, countTwo, size_t(ip[1]) | size_t(ip[2]) << 8, 0};
+    return {ip + 2, next, count, ip[1], 0};
 #endif
-    const uint8_t* const from = next - count;
-    return {from, next, count, size_t(from - end.End)};
 }
 
 }  // namespace
@@ -313,34 +417,23 @@ SegmentStatus DecodeSegment(const uint8_t* in, size_t inSize, uint8_t* out, size
     ip += count;
 
     const TTokenForms* forms = count >= 4 ? &kFormsAfterRun : &kFormsAfterShort;
-    // Tokens of the fast path that surely fit before inFast and outFast: one takes at most 23
-    // input bytes and, its match aside when that is long, 51 output bytes.
-    const auto fastTokens = [&]() -> size_t {
-        if (ip >= inFast || op >= outFast) return 0;
-        return std::min(size_t(inFast - ip) >> 5, size_t(outFast - op) >> 6);
-    };
-    size_t budget = fastTokens();
     bool runsByMoves = false;
-    bool carefulToken = false;  // the quick path stopped at a token for the careful path
-    size_t runs = 0;            // by moves: in the current group
-    size_t groupBudget = 0;     // by moves: the budget at the group's start
-    size_t closeRuns = 0;       // by a branch: the current row of close runs
-    size_t lastRunBudget = 0;   // by a branch: the budget at the last run
-    // A new budget; groupBudget and lastRunBudget move with it, so that they still tell how many
-    // tokens back the group started and the last run was.
-    const auto setBudget = [&](size_t fresh) {
-        groupBudget += fresh - budget;
-        lastRunBudget += fresh - budget;
-        budget = fresh;
-    };
-    // The quick path: takes tokens until the budget is spent, or leaves it unspent at a token for
-    // the careful path. It comes in four copies: for the two ways to take literal runs, and for
-    // output near its start or past the farthest distance from it, where no match can reach
-    // before the start.
+    bool carefulToken = false;            // the quick path stopped at a token for the careful path
+    size_t closeRuns = 0;                 // by a branch: the current row of close runs
+    const uint8_t* lastRunEnd = in;       // by a branch: where the tokens after the last run began
+    // The quick path: takes tokens while ip is before inFast and op before its limit, or stops at
+    // a token for the careful path or to change how it takes runs. It comes in four copies: for
+    // the two ways to take literal runs, and for output near its start or past the farthest
+    // distance from it, where no match can reach before the start. Near the start, its limit is
+    // where the output passes that distance, so that the rest is taken without the check.
     const auto takeQuickTokens = [&](auto byMoves, auto farFromStart) __attribute__((always_inline)) -> SegmentStatus {
-        // By moves, a group at a time.
-        const size_t groupEnd = decltype(byMoves)::value && budget > kGroupTokens ? budget - kGroupTokens : 0;
+        const uint8_t* const opLimit = decltype(farFromStart)::value || size_t(outFast - outStart) <= kFarFromStart
+                                           ? outFast
+                                           : outStart + kFarFromStart;
+        // By moves: the tokens and runs of the current group so far (see TAfterLiterals).
+        uint64_t group = kGroupStart;
         do {
+            if (ip >= inFast) break;
             size_t len;
             size_t dist;
             // Its end, the literals after it and the next token's place are worked out from
@@ -351,18 +444,26 @@ SegmentStatus DecodeSegment(const uint8_t* in, size_t inSize, uint8_t* out, size
             len = form.Length;
             TTokenEnd end;
             if (__builtin_expect(len != 0, 1)) {
-                end = FindTokenEnd(ip, t);
+                if constexpr (decltype(byMoves)::value) {
+                    end = FindTokenStep(ip, t);
+                } else {
+                    end = FindTokenEnd(ip, t);
+                }
                 dist = ((end.DistanceBits << 3) >> form.DistanceShift) + form.DistanceBase;
                 // As addresses: dist is at most 49,151 here, and no buffer lies that close to 0.
-                if (!decltype(farFromStart)::value && uintptr_t(op) - dist < uintptr_t(outStart))
-                    return SegmentStatus::DistanceTooFar;
+                // The careful path tells whether a match too near the start is within it.
+                if (!decltype(farFromStart)::value &&
+                    uintptr_t(op) - dist < uintptr_t(outStart) + kSecondPieceLookBack) {
+                    carefulToken = true;
+                    return SegmentStatus::Ok;
+                }
                 // len is at most 33 here.
                 const uint8_t* const from = op - dist;
                 if (__builtin_expect(dist >= form.PieceDistance, 1)) {
                     // The second piece is written either way, but a match of at most 16 bytes
-                    // takes it from its first piece again: from further on, a match less than
-                    // 32 bytes back would read bytes just stored, partly covered by a store,
-                    // which the processor waits for.
+                    // takes it from before its start: from further on, a match less than 32
+                    // bytes back would read bytes just stored, partly covered by a store, which
+                    // the processor waits for.
                     // A match 8..15 back overlaps its first piece, whose bytes past the 8th it
                     // does not keep.
                     Copy16Overlapping(op, from);
@@ -377,11 +478,8 @@ SegmentStatus DecodeSegment(const uint8_t* in, size_t inSize, uint8_t* out, size
                     Copy8(op + 24, from + 24);
                     if (len > 32) Copy8(op + 32, from + 32);
                 } else {
-                    const size_t stride = StartShortPeriod(op, dist);
-                    Copy8(op + 8, op + 8 - stride);
-                    Copy8(op + 16, op + 16 - stride);
-                    Copy8(op + 24, op + 24 - stride);
-                    Copy8(op + 32, op + 32 - stride);
+                    // At least kSecondPieceLookBack bytes of output lie before op here.
+                    CopyShortPeriod(op, dist);
                 }
             } else {
                 // 16, 24 and 32, whose length goes on in further bytes, and 17 (the end
@@ -396,95 +494,95 @@ SegmentStatus DecodeSegment(const uint8_t* in, size_t inSize, uint8_t* out, size
                 const size_t d0 = ip[2];
                 dist = (size_t(ip[3]) << 6) + (d0 >> 2) + form.DistanceBase;
                 if (dist > size_t(op - outStart)) return SegmentStatus::DistanceTooFar;
-                end = {ip + 4, ip + 4 + (d0 & 3), d0 & 3, ip[4], 0};
+                const size_t after = ip[4];
+                end = {ip + 4, ip + 4 + (d0 & 3), d0 & 3, 0, uint32_t(d0 | after << 16)};
+                if (decltype(byMoves)::value && (d0 & 3) == 0 && after < 16) {
+                    end.Next = ip + 8 + after;
+                    end.Count = uint8_t(after - 1) + 4u;  // as FindTokenStep gives it
+                }
                 CopyLongMatch(op, dist, len);
-                // The budget starts again after the match. The token and its literals take no
-                // more room than any other token; at least 1, as the loop's condition takes
-                // one off once they are copied.
-                setBudget(std::max(std::min(size_t(inFast - ip) >> 5, size_t(outFast - (op + len)) >> 6), size_t(1)));
             }
             count = end.Count;
             const uint8_t* const tokenEnd = end.End;
             op += len;
             if constexpr (decltype(byMoves)::value) {
-                if ((count | end.After) != 0) {
-                    const TLiteralStep step = StepOverLiterals(end);
+                if (__builtin_expect(count <= 18, 1)) {
+                    const uint8_t* const from = end.Next - count;
+                    Copy16(op, from);
                     // Runs of 17 and 18 are rare enough for a branch.
-                    Copy16(op, step.From);
-                    if (step.Count > 16) Copy16(op + 16, step.From + 16);
-                    op += step.Count;
-                    ip = step.Next;
-                    count = step.Count;
-                    forms = kForms + step.Run;
-                    runs += step.Run;
+                    if (count > 16) Copy16(op + 16, from + 16);
+                    op += count;
+                    ip = end.Next;
+                    forms = kAfterLiterals.Forms[count];
+                    if (__builtin_add_overflow(group, kAfterLiterals.GroupStep[count], &group)) {
+                        // The group's last token: back to the branch unless runs were close.
+                        if (uint32_t(group) * kTokensPerRun <= kGroupTokens) {
+                            runsByMoves = false;
+                            return SegmentStatus::Ok;
+                        }
+                        group = kGroupStart;
+                    }
                     continue;
                 }
-            } else if (__builtin_expect((count | (end.After >> 4)) != 0, 1)) {
+            } else if (__builtin_expect((end.RunWord & kRunTestBits) != 0, 1)) {
                 // 0..3 literals; the next token follows.
                 std::memcpy(op, tokenEnd, 4);
                 op += count;
                 ip = end.Next;
                 forms = &kFormsAfterShort;
                 continue;
-            } else if (end.After != 0) {
-                count = end.After + 3;
+            } else if (const size_t after = *tokenEnd; after != 0) {
+                count = after + 3;
                 Copy16(op, tokenEnd + 1);
                 if (count > 16) Copy16(op + 16, tokenEnd + 17);
                 op += count;
                 ip = tokenEnd + 1 + count;
                 forms = &kFormsAfterRun;
                 // Without a branch: whether runs are close is what no branch could guess here.
-                closeRuns = (closeRuns + 1) & (size_t(0) - size_t(lastRunBudget - budget < kTokensPerRun));
-                lastRunBudget = budget;
+                // How far the tokens between them reach stands in for how many they are.
+                closeRuns = (closeRuns + 1) & (size_t(0) - size_t(size_t(tokenEnd - lastRunEnd) < kCloseRunBytes));
+                lastRunEnd = ip;
                 if (closeRuns == kCloseRuns) {
                     closeRuns = 0;
                     runsByMoves = true;
-                    --budget;
                     return SegmentStatus::Ok;
                 }
                 continue;
             }
             ip = tokenEnd + 1;
             forms = &kFormsAfterRun;
-            // A longer run: its length is unbounded, so the budget is worked out again.
+            // A longer run.
             status = ReadLengthExtension(ip, inEnd, 18, size_t(outEnd - op), count);
             if (status != SegmentStatus::Ok) return status;
             if (count > size_t(inEnd - ip)) return SegmentStatus::InputOverrun;
             if (count > size_t(outEnd - op)) return SegmentStatus::OutputOverrun;
-            // op is at most outFast here. A run under 64 bytes has one length byte and so starts
-            // at most 6 bytes after the token, which began at least 64 bytes before inEnd.
-            CopyLongRun(op, ip, count);
+            // op is at most 32 bytes past outFast here, so 64 bytes from it are writable.
+            if (size_t(inEnd - ip) >= 32) {
+                CopyLongRun(op, ip, count);
+            } else {
+                WildCopy(op, ip, count);
+            }
             op += count;
             ip += count;
-            setBudget(fastTokens() + 1);  // the loop's condition takes one off
-        } while (--budget > groupEnd);
+        } while (op < opLimit);
         return SegmentStatus::Ok;
     };
     for (;;) {
         size_t len;
         size_t dist;
-        if (budget != 0) {
-            // No distance goes past kMaxMatchDistance, so from there on no match can reach
-            // before the start, and op only grows.
-            const bool farFromStart = size_t(op - outStart) >= kMaxMatchDistance;
+        if (ip < inFast && op < outFast) {
+            // op only grows: once far from the start, it stays so.
+            const bool farFromStart = size_t(op - outStart) >= kFarFromStart;
             if (runsByMoves) {
-                groupBudget = budget;
                 status = farFromStart ? takeQuickTokens(std::true_type(), std::true_type())
                                       : takeQuickTokens(std::true_type(), std::false_type());
-                runsByMoves = runs * kTokensPerRun > groupBudget - budget;
-                runs = 0;
             } else {
                 status = farFromStart ? takeQuickTokens(std::false_type(), std::true_type())
                                       : takeQuickTokens(std::false_type(), std::false_type());
             }
             if (status != SegmentStatus::Ok) return status;
-            if (!carefulToken && budget != 0) continue;
+            if (!carefulToken) continue;
             carefulToken = false;
-        }
-        if (budget == 0) {
-            // Spent: while both ends are still far, the quick path goes on.
-            setBudget(fastTokens());
-            if (budget != 0) continue;
         }
 
         // Every other token, and any token near the ends, with all checks. ip and op may stand
@@ -561,7 +659,6 @@ SegmentStatus DecodeSegment(const uint8_t* in, size_t inSize, uint8_t* out, size
         op += count;
         ip += count;
         forms = count >= 4 ? &kFormsAfterRun : &kFormsAfterShort;
-        setBudget(fastTokens());
     }
 }
 

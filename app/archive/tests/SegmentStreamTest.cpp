@@ -101,7 +101,7 @@ StreamCase LongestShortRuns() {
 StreamCase ShortDistancesAmidTheStream() {
     TokenStream stream(100);
     for (int i = 0; i < 40; ++i) stream.Match(8, 4, false);
-    for (size_t dist : {1, 2, 5, 7, 8, 9, 13, 16, 17, 24, 31}) {
+    for (size_t dist : {1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 16, 17, 24, 31}) {
         for (size_t len : {3, 5, 8, 9, 12, 17, 20, 32, 33}) {
             if (len <= 8) stream.Match(dist, len, false);
             stream.Match(dist, len, true);
@@ -291,6 +291,11 @@ std::vector<BadSegmentCase> BadSegmentCases() {
          amid({1, 'w', 'x', 'y', 'z', 0, 0}), 427, SegmentStatus::DistanceTooFar},
         {"amid the segment, a 16..31 match before the start of the output", amid({18, 0, 0}), 424,
          SegmentStatus::DistanceTooFar},
+        // The output before these tokens is 260 bytes: 261 back is one byte before its start.
+        {"amid the segment, a 64..255 match starting one byte before the output", amid({112, 32}), 424,
+         SegmentStatus::DistanceTooFar},
+        {"amid the segment, a 33..63 match starting one byte before the output", amid({34, 16, 4}), 424,
+         SegmentStatus::DistanceTooFar},
         {"amid the segment, a 32 with one length byte before the start of the output", amid({32, 1, 0, 100}), 454,
          SegmentStatus::DistanceTooFar},
         {"amid the segment, a 24 with one length byte before the start of the output", amid({24, 1, 0, 0}), 430,
@@ -312,6 +317,36 @@ TEST(SegmentStreams, DamagedSegmentsAreRejected) {
     for (const BadSegmentCase& c : BadSegmentCases()) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(DecodeAlone(c.compressed, c.uncompressedSize), c.expected);
+    }
+}
+
+// Matches starting at each of the first bytes of the output, and matches from the farthest
+// distance while the output passes that distance, amid the stream in both cases: the quicker path
+// copies more than a match, from before it too, and must leave these to checks that keep within
+// the output. Decoded alone in buffers no larger than the decoder may touch, and compared.
+TEST(SegmentStreams, MatchesFromTheFirstBytesOfTheOutputDecodeWithinIt) {
+    TokenStream nearStart(40);
+    for (int i = 0; i < 40; ++i) nearStart.Match(8, 4, false);
+    for (size_t first = 0; first < 24; ++first) {
+        nearStart.Match(nearStart.Expected().size() - first, 4, false);
+        nearStart.Match(nearStart.Expected().size() - first, 20, true);
+    }
+    for (int i = 0; i < 40; ++i) nearStart.Match(8, 4, false);
+
+    TokenStream farthest(kMaxMatchDistance - 160);
+    for (int i = 0; i < 40; ++i) farthest.Match(8, 4, false);
+    for (int i = 0; i < 24; ++i) farthest.Token({25, 252, 255}, kMaxMatchDistance, 3);  // 24..31: 32,768 + 16,383
+    for (int i = 0; i < 40; ++i) farthest.Match(8, 4, false);
+
+    for (const TokenStream* stream : {&nearStart, &farthest}) {
+        const TestSegment segment = stream->Segment();
+        Bytes in(segment.Compressed.size() + kSegmentInputPadding, 0xEE);
+        std::memcpy(in.data(), segment.Compressed.data(), segment.Compressed.size());
+        Bytes out(segment.UncompressedSize + kSegmentOutputSlack);
+        ASSERT_EQ(DecodeSegment(in.data(), segment.Compressed.size(), out.data(), segment.UncompressedSize, 0),
+                  SegmentStatus::Ok);
+        out.resize(segment.UncompressedSize);
+        EXPECT_EQ(out, stream->Expected());
     }
 }
 
