@@ -318,46 +318,53 @@ inline TTokenEnd FindTokenEnd(const uint8_t* ip, size_t t) {
 // For runs by conditional moves: as FindTokenEnd, and a run of 4..18 literals after the token is
 // taken as its literals (Count is then 4 or more). A longer run, whose byte is 0, gives Count
 // 259, so that it goes the way of the rare runs of 17 and 18. Whether a run follows is worked
-// out for both kinds of token from their bytes before the form test, so that the next token's
-// place still waits on the token byte for only a move after its own test and one after the form
-// test.
+// out for both kinds of token from their bytes before the form test. Each candidate place is ip
+// plus a constant, worked out while the bytes load, plus a byte: the next token's place then
+// waits on the token's bytes for an add and a move after its own test and one after the form
+// test (an address of three parts would take a cycle more). Count is not chosen alongside but
+// found from the place chosen: past the token's end lie 0..3 literals, or the run's byte and
+// its literals, or only the byte 0 of a longer run.
 inline TTokenEnd FindTokenStep(const uint8_t* ip, size_t t) {
 #if defined(__GNUC__) && defined(__x86_64__)
     const uint8_t* end = ip;
     const uint8_t* next;
     size_t count;
     size_t bits;
-    size_t run, runNext, countTwo, nextTwo;
-    __asm__("movzbl 2(%[ip]), %k[run]\n\t"
-            "subb $1, %b[run]\n\t"
-            "lea 7(%[ip],%[run]), %[runNext]\n\t"
-            "add $4, %[run]\n\t"
+    size_t run, runNext, nextTwo;
+    __asm__("lea 6(%[ip]), %[runNext]\n\t"
+            "movzbl 2(%[ip]), %k[run]\n\t"
+            "add %[run], %[runNext]\n\t"
+            "lea 2(%[ip]), %[next]\n\t"
             "mov %[t], %[count]\n\t"
             "and $3, %[count]\n\t"
-            "lea 2(%[ip],%[count]), %[next]\n\t"
+            "add %[count], %[next]\n\t"
             "testl %[runBits], (%[ip])\n\t"
-            "cmovz %[run], %[count]\n\t"
             "cmovz %[runNext], %[next]\n\t"
+            "lea 7(%[ip]), %[runNext]\n\t"
             "movzbl 3(%[ip]), %k[run]\n\t"
-            "subb $1, %b[run]\n\t"
-            "lea 8(%[ip],%[run]), %[runNext]\n\t"
-            "add $4, %[run]\n\t"
-            "movzbl 1(%[ip]), %k[countTwo]\n\t"
-            "and $3, %k[countTwo]\n\t"
-            "lea 3(%[ip],%[countTwo]), %[nextTwo]\n\t"
+            "add %[run], %[runNext]\n\t"
+            "lea 3(%[ip]), %[nextTwo]\n\t"
+            "movzbl 1(%[ip]), %k[count]\n\t"
+            "and $3, %k[count]\n\t"
+            "add %[count], %[nextTwo]\n\t"
             "testl %[runBits], 1(%[ip])\n\t"
-            "cmovz %[run], %[countTwo]\n\t"
             "cmovz %[runNext], %[nextTwo]\n\t"
             "movzbl 1(%[ip]), %k[bits]\n\t"
             "movzwl 1(%[ip]), %k[run]\n\t"
             "lea -16(%[t]), %[runNext]\n\t"
             "cmp $48, %[runNext]\n\t"
-            "cmovb %[countTwo], %[count]\n\t"
             "cmovb %[nextTwo], %[next]\n\t"
             "cmovb %[run], %[bits]\n\t"
-            "adc $2, %[end]"
+            "adc $2, %[end]\n\t"
+            // next - end, less 1 when 5 or more (a run's byte); 4, a longer run, gives 259.
+            "mov %[next], %[count]\n\t"
+            "sub %[end], %[count]\n\t"
+            "mov $260, %k[run]\n\t"
+            "cmp $4, %[count]\n\t"
+            "cmove %[run], %[count]\n\t"
+            "adc $-1, %[count]"
             : [end] "+r"(end), [next] "=&r"(next), [count] "=&r"(count), [bits] "=&r"(bits), [run] "=&r"(run),
-              [runNext] "=&r"(runNext), [countTwo] "=&r"(countTwo), [nextTwo] "=&r"(nextTwo)
+              [runNext] "=&r"(runNext), [nextTwo] "=&r"(nextTwo)
             : [ip] "r"(ip), [t] "r"(t), [runBits] "i"(kRunTestBits)
             : "cc");
     return {end, next, count, bits, 0};
