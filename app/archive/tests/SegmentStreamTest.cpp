@@ -95,6 +95,25 @@ StreamCase LongestShortRuns() {
     return {"runs of 15..18 literals, apart and after most tokens", {stream.Segment()}, stream.Expected()};
 }
 
+// Once runs come often enough for the decoder to take them the other way: runs of 4..18 literals
+// and longer ones (a zero byte and one more) after matches of both distance forms, with matches
+// followed by no literals among them.
+StreamCase RunsOfEveryKindAfterBothForms() {
+    TokenStream stream(100);
+    for (int i = 0; i < 40; ++i) stream.Match(8, 4, false);
+    for (int i = 0; i < 16; ++i) {
+        stream.Match(8, 4, false);
+        stream.Run(4);
+    }
+    const size_t runs[] = {4, 7, 16, 18, 19, 40, 0};  // 0: no literals
+    for (size_t i = 0; i < 6 * 2 * std::size(runs); ++i) {
+        stream.Match(i % 3 == 0 ? 8 : 40, 5, i % 2 == 1);
+        if (runs[i % std::size(runs)] != 0) stream.Run(runs[i % std::size(runs)]);
+    }
+    for (int i = 0; i < 40; ++i) stream.Match(8, 4, false);
+    return {"runs of 4..40 literals after both distance forms, after most tokens", {stream.Segment()}, stream.Expected()};
+}
+
 // Matches of 3..33 bytes from 1..31 back, so that most overlap what they copy, each length in
 // the one-distance-byte form where it fits and in the two-byte form, amid the stream where the
 // decoder takes them by its quicker path.
@@ -219,6 +238,7 @@ std::vector<StreamCase> StreamCases() {
         ShortDistancesAmidTheStream(),
         MatchPiecesAfterFreshLiterals(),
         LongestShortRuns(),
+        RunsOfEveryKindAfterBothForms(),
         LongMatchesAndRunsAmidTheStream(),
     };
 }
