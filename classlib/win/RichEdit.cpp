@@ -51,21 +51,14 @@ void StreamInText(HWND window, const std::string& text, bool selection) {
     SendMessageA(window, EM_STREAMIN, SF_TEXT | (selection ? SFF_SELECTION : 0), reinterpret_cast<LPARAM>(&stream));
 }
 
-// Where EM_STREAMOUT puts the window's text, a piece at a time; failed notes a piece that
-// could not be kept (memory), which ends the stream.
-struct TStreamTarget {
-    std::string text;
-    bool failed;
-};
-
-DWORD CALLBACK WriteStreamTarget(DWORD_PTR cookie, LPBYTE buffer, LONG count, LONG* taken) {
-    auto* target = reinterpret_cast<TStreamTarget*>(cookie);
+// Appends a piece of the window's text (EM_STREAMOUT) to the string; a piece that cannot be
+// kept (memory) ends the stream with an error.
+DWORD CALLBACK AppendStreamedText(DWORD_PTR cookie, LPBYTE buffer, LONG count, LONG* taken) {
     try {
-        target->text.append(reinterpret_cast<const char*>(buffer), static_cast<size_t>(count));
+        reinterpret_cast<std::string*>(cookie)->append(reinterpret_cast<const char*>(buffer), static_cast<size_t>(count));
         *taken = count;
         return 0;
     } catch (...) {
-        target->failed = true;
         *taken = 0;
         return 1;
     }
@@ -207,17 +200,18 @@ std::string TRichEdit::WholeText() {
     // Streamed out in pieces rather than asked for whole (EM_GETTEXTEX): for that the control
     // makes a copy of all of its text at once, which for a large text in a 32-bit process can
     // fail, and a rich edit that does not check writes through a null pointer.
-    TStreamTarget target{std::string(), false};
+    std::string text;
     GETTEXTLENGTHEX lengthQuery = {GTL_USECRLF | GTL_PRECISE | GTL_NUMBYTES, CP_ACP};
     const LRESULT length = SendMessageA(Handle(), EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&lengthQuery), 0);
     // In one piece: growing by steps would hold the old copy and a new one twice its size at once.
-    target.text.reserve(static_cast<size_t>(std::max<LRESULT>(length, 0)));
+    text.reserve(static_cast<size_t>(std::max<LRESULT>(length, 0)));
     EDITSTREAM stream = {};
-    stream.dwCookie = reinterpret_cast<DWORD_PTR>(&target);
-    stream.pfnCallback = &WriteStreamTarget;
+    stream.dwCookie = reinterpret_cast<DWORD_PTR>(&text);
+    stream.pfnCallback = &AppendStreamedText;
     SendMessageA(Handle(), EM_STREAMOUT, SF_TEXT, reinterpret_cast<LPARAM>(&stream));
-    if (target.failed || stream.dwError != 0) throw EReadError("Not enough memory to read the editor's text");
-    return std::move(target.text);
+    // The window keeps the callback's error here.
+    if (stream.dwError != 0) throw EReadError("Not enough memory to read the editor's text");
+    return text;
 }
 
 void TRichEdit::SetWholeText(const std::string& text) {

@@ -159,9 +159,7 @@ public:
     {
         std::string path;
         if (std::strpbrk(logged, "*?") || !run_.files.PathFromAnsi(logged, &path)) {
-            Flush();
-            RemoveLoggedFile(run_, logged, "", false);
-            run_.Advance(label_, logged);
+            RemoveAlone(logged, "", false);
             return;
         }
         // A file of another folder is judged once the files before it have gone: one of them
@@ -171,15 +169,26 @@ public:
             folder_ = ParentPath(path);
         }
         JudgedPath judged = run_.guard.File(path, kFileDelete);
-        if (judged.Allowed() && !batch_.Takes(judged))
-            Flush();
-        if (judged.Allowed() && batch_.Takes(judged)) {
-            batch_.Add(judged);
-            logged_.push_back(logged);
-            return;
+        if (judged.Allowed()) {
+            if (!batch_.Takes(judged))
+                Flush();
+            if (batch_.Takes(judged)) {
+                batch_.Add(judged);
+                logged_.push_back(logged);
+                return;
+            }
         }
         Flush();
         run_.Note(RemoveJudgedFile(run_.files, judged), logged);
+        run_.Advance(label_, logged);
+    }
+
+    // Removes a logged file, or puts its backup back, on its own once the files gathered before
+    // it have gone.
+    void RemoveAlone(const char* logged, const char* backupPath, bool restore)
+    {
+        Flush();
+        RemoveLoggedFile(run_, logged, backupPath, restore);
         run_.Advance(label_, logged);
     }
 
@@ -205,8 +214,7 @@ private:
 
 void DeleteFiles(EngineContext& run, RecordTable<FileRecord>& files, bool systemFiles)
 {
-    const unsigned label = systemFiles ? kLabelSystemFile : kLabelFile;
-    FileDeletions deletions(run, label);
+    FileDeletions deletions(run, systemFiles ? kLabelSystemFile : kLabelFile);
     for (unsigned i = 0; i < files.count && !run.Cancelled(); ++i) {
         FileRecord& file = *files[i];
         bool toDelete = systemFiles ? SystemFileToDelete(run, file) : PrivateFileToDelete(run, file);
@@ -215,13 +223,10 @@ void DeleteFiles(EngineContext& run, RecordTable<FileRecord>& files, bool system
             continue;
         }
         bool restore = run.rollback && file.backupSection == run.threshold;
-        if (!restore || !file.backupPath[0]) {
+        if (!restore || !file.backupPath[0])
             deletions.Delete(file.path);
-            continue;
-        }
-        deletions.Flush();
-        RemoveLoggedFile(run, file.path, file.backupPath, restore);
-        run.Advance(label, file.path);
+        else
+            deletions.RemoveAlone(file.path, file.backupPath, restore);
     }
     // Files gathered when Cancel came stay, as files after it do.
     if (!run.Cancelled())

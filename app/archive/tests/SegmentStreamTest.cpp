@@ -325,12 +325,18 @@ std::vector<BadSegmentCase> BadSegmentCases() {
     };
 }
 
-// Decodes with no earlier output, in buffers no larger than the decoder may touch.
-SegmentStatus DecodeAlone(const Bytes& compressed, size_t uncompressedSize) {
+// Decodes with no earlier output, in buffers no larger than the decoder may touch; decoded, when
+// given, gets the output.
+SegmentStatus DecodeAlone(const Bytes& compressed, size_t uncompressedSize, Bytes* decoded = nullptr) {
     Bytes in(compressed.size() + kSegmentInputPadding, 0xEE);
     if (!compressed.empty()) std::memcpy(in.data(), compressed.data(), compressed.size());
     Bytes out(uncompressedSize + kSegmentOutputSlack);
-    return DecodeSegment(in.data(), compressed.size(), out.data(), uncompressedSize, 0);
+    const SegmentStatus status = DecodeSegment(in.data(), compressed.size(), out.data(), uncompressedSize, 0);
+    if (decoded) {
+        out.resize(uncompressedSize);
+        *decoded = std::move(out);
+    }
+    return status;
 }
 
 TEST(SegmentStreams, DamagedSegmentsAreRejected) {
@@ -360,13 +366,9 @@ TEST(SegmentStreams, MatchesFromTheFirstBytesOfTheOutputDecodeWithinIt) {
 
     for (const TokenStream* stream : {&nearStart, &farthest}) {
         const TestSegment segment = stream->Segment();
-        Bytes in(segment.Compressed.size() + kSegmentInputPadding, 0xEE);
-        std::memcpy(in.data(), segment.Compressed.data(), segment.Compressed.size());
-        Bytes out(segment.UncompressedSize + kSegmentOutputSlack);
-        ASSERT_EQ(DecodeSegment(in.data(), segment.Compressed.size(), out.data(), segment.UncompressedSize, 0),
-                  SegmentStatus::Ok);
-        out.resize(segment.UncompressedSize);
-        EXPECT_EQ(out, stream->Expected());
+        Bytes decoded;
+        ASSERT_EQ(DecodeAlone(segment.Compressed, segment.UncompressedSize, &decoded), SegmentStatus::Ok);
+        EXPECT_EQ(decoded, stream->Expected());
     }
 }
 
