@@ -160,18 +160,19 @@ void ShowCannotOpenLog()
     ShowMessageBox(g_app.mainWindow, text, caption, MB_OK, IDOK);
 }
 
-// A log path without "\" is taken as a name in the current directory.
+// A relative log path is made full here: the run changes to the root folder before it
+// deletes the log and looks up its Repair key by the path. One that cannot be made full stays
+// as it is, and the run then leaves the log in place.
 void CompleteLogPath()
 {
-    if (!g_app.logPath[0] || std::strchr(g_app.logPath, '\\'))
+    const char* path = g_app.logPath;
+    bool full = (path[0] && path[1] == ':' && path[2] == '\\') || (path[0] == '\\' && path[1] == '\\');
+    if (!path[0] || full)
         return;
-    char current[MAX_PATH], full[MAX_PATH + CommandLine::kLogPathSize];
-    DWORD length = GetCurrentDirectoryA(sizeof current, current);
-    if (length == 0 || length >= sizeof current)
-        return;
-    std::snprintf(full, sizeof full, "%s%s%s", current, current[length - 1] == '\\' ? "" : "\\", g_app.logPath);
-    if (!CopyText(g_app.logPath, sizeof g_app.logPath, full))
-        g_app.logPath[0] = '\0';
+    char completed[MAX_PATH + CommandLine::kLogPathSize];
+    DWORD length = GetFullPathNameA(path, sizeof completed, completed, nullptr);
+    if (length != 0 && length < sizeof completed)
+        CopyText(g_app.logPath, sizeof g_app.logPath, completed);
 }
 
 int ReadLog()
@@ -337,6 +338,7 @@ StartOutcome StartUninstaller(HINSTANCE instance, const char* commandLine)
         MakeTemporaryCopy();
     LoadResources();
     TakeLogPathFromCommandLine();
+    CompleteLogPath();
 
     if (line.shortcut != 0) {
         if (RunSelfRepairCheck(line.shortcut) == kSelfRepairEnd) {

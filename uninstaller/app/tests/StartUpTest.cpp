@@ -262,6 +262,36 @@ TEST_F(UninstallerTest, TheEndSaysWhatTheRunDid)
     }
 }
 
+// A log named relative to the current folder is the same file after the run has moved to the
+// root: "folder\INSTALL.LOG" as much as "INSTALL.LOG".
+TEST_F(UninstallerTest, RelativeLogPathNamesTheSameLogThroughoutTheRun)
+{
+    char previous[MAX_PATH];
+    GetCurrentDirectoryA(sizeof previous, previous);
+    std::string parent = folder.substr(0, folder.rfind('\\'));
+    std::string name = folder.substr(parent.size() + 1);
+    const struct {
+        std::string current, arguments;
+    } cases[] = {
+        {parent, "/S " + name + "\\INSTALL.LOG"},
+        {folder, "/S .\\INSTALL.LOG"},
+        {folder, "/S INSTALL.LOG"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        CreateDirectoryA(folder.c_str(), nullptr);
+        WriteFile(logPath, kValidLog);
+        ASSERT_TRUE(SetCurrentDirectoryA(c.current.c_str()));
+        ASSERT_EQ(StartUninstaller(Instance(), c.arguments.c_str()), kStartReady);
+        EXPECT_EQ(Upper(g_app.logPath), Upper(logPath));
+        RunUninstall();
+        EndUninstaller();
+        EXPECT_FALSE(Exists(logPath));
+        EXPECT_STREQ(g_app.keptReport, "");
+    }
+    SetCurrentDirectoryA(previous);
+}
+
 struct ChooserWatch {
     bool centred = false;
     RECT shown{};
