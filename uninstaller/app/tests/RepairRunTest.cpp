@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <deque>
 #include <map>
 #include <string>
@@ -509,11 +510,16 @@ TEST_F(RepairRunTest, ShortcutsAreWrittenOnlyAsShortcutsOfTheInstallation)
         {"a shortcut in the Windows folder", "C:\\WINDOWS\\App.lnk", "", false},
         {"a document named as a shortcut", "C:\\Users\\ann\\Documents\\Letter\\letter.lnk", "letter", false},
         {"a shortcut through a link into Windows", "C:\\Menu\\Via\\App.lnk", "", false},
+        // Its folders are made along the path as logged: none may be made on a way out.
+        {"a way out of the Windows folder", "C:\\WINDOWS\\New\\..\\..\\Menu\\App.lnk", "", false},
+        {"a way out with forward slashes", "C:\\WINDOWS/New/../../Menu\\App.lnk", "", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Reset();
         files.AddLink("C:\\Menu\\Via", "C:\\WINDOWS");
+        if (std::strstr(c.path, ".."))
+            files.canonical[c.path] = "C:\\Menu\\App.lnk";
         if (!c.existing.empty())
             files.AddFile(c.path, c.existing);
         ReadLog(Section(SourceLine(), std::string("Shell Link: ") + c.path +
