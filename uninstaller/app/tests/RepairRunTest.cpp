@@ -72,6 +72,7 @@ struct FakeRepairSystem : RepairSystem {
     std::map<std::string, ShortcutInfo> shortcuts;
     bool shortcutsSave = true;
     bool sourcesSucceed = true;
+    WaitOutcome registration = kWaitFinished;
 
     void Put(const std::string& path, const std::string& contents, LocalStamp written = kInstalled)
     {
@@ -122,7 +123,11 @@ struct FakeRepairSystem : RepairSystem {
         runs.emplace_back(source, lists.count(listFile) ? lists[listFile] : "<no list>");
         return sourcesSucceed;
     }
-    void RegisterFile(const char* path) override { registered.push_back(path); }
+    WaitOutcome RegisterFile(const char* path) override
+    {
+        registered.push_back(path);
+        return registration;
+    }
 };
 
 struct FakeRepairUi : RepairUi {
@@ -490,6 +495,35 @@ TEST_F(RepairRunTest, OnlyFilesTheGuardLetsBeWrittenAreRegisteredAgain)
         EXPECT_EQ(Run(), c.registered ? kRepairDone : kRepairFailed);
         EXPECT_EQ(system.registered.size(), c.registered ? 1u : 0u);
         EXPECT_EQ(kept.Summary(255).find(c.path) != std::string::npos, !c.registered) << kept.Summary(255);
+    }
+}
+
+// A registration given up on at the time limit, or one that crashed, is no repair: it is
+// reported, and the rest of the repair goes on.
+TEST_F(RepairRunTest, RegistrationsThatDidNotEndAreReported)
+{
+    const struct {
+        WaitOutcome outcome;
+        RepairOutcome repair;
+        const char* report;
+    } cases[] = {
+        {kWaitFinished, kRepairDone, ""},
+        {kWaitGaveUp, kRepairFailed, "Kept 1: registration of C:\\App\\server.dll (did not end in time)"},
+        {kWaitCrashed, kRepairFailed, "Kept 1: registration of C:\\App\\server.dll (crashed)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.report);
+        Reset();
+        files.AddFile("C:\\App\\server.dll", "s");
+        system.Put("C:\\App\\server.dll", "s");
+        system.registration = c.outcome;
+        ReadLog(Section(SourceLine(), FileLine("C:\\App\\server.dll", "s") +
+                                          "Self-Register: C:\\App\\server.dll\nRegDB Key: Software\\Test\n"
+                                          "RegDB Val: 1\nRegDB Name: Count\nRegDB Root: 2\n"));
+        EXPECT_EQ(Run(), c.repair);
+        EXPECT_EQ(system.registered.size(), 1u);
+        EXPECT_EQ(registry.Text(kRootLocalMachine, "Software\\Test", "Count"), "1");
+        EXPECT_EQ(kept.Summary(255), c.report);
     }
 }
 
