@@ -136,11 +136,27 @@ bool IsShortcutData(const std::string& start)
     return start.size() == sizeof kHeader && std::memcmp(start.data(), kHeader, sizeof kHeader) == 0;
 }
 
+// A component of nothing but dots: ".", ".." ("\\" and "/" both separate components).
+bool HasDotComponent(const char* path)
+{
+    for (const char* part = path;; ++part) {
+        std::size_t length = std::strcspn(part, "\\/");
+        if (length && std::strspn(part, ".") >= length)
+            return true;
+        part += length;
+        if (!*part)
+            return false;
+    }
+}
+
 // A shortcut is written only as a ".lnk" file where the installation's files may be, and only
-// over nothing or over a shortcut.
+// over nothing or over a shortcut. Its folders are made along the path as logged, so that path
+// must be the one judged: one that leaves a folder again could make folders anywhere.
 KeepReason ShortcutRefusal(RepairContext& run, const char* path)
 {
     std::string named;
+    if (HasDotComponent(path))
+        return kKeptNotFullPath;
     if (!run.files.PathFromAnsi(path, &named))
         return kKeptNoExactName;
     if (!HasExtension(named, ".LNK"))

@@ -40,8 +40,9 @@ public:
     // Runs the source with "/X=" and the list file, and waits until it ends. False when it could
     // not be started or reported failure.
     virtual bool RunSource(const char* source, const char* listFile) = 0;
-    // Calls the file's registering entry point.
-    virtual void RegisterFile(const char* path) = 0;
+    // Calls the file's registering entry point; one that has not returned within the engine's
+    // longest registration wait is given up on.
+    virtual WaitOutcome RegisterFile(const char* path) = 0;
 };
 
 class RepairUi {

@@ -67,10 +67,20 @@ void RegisterFiles(RepairContext& run, const RecordTable<FileRecord>& files)
             continue;
         }
         JudgedPath judged = run.guard.File(named, kFileWrite);
-        if (!judged.Allowed())
+        if (!judged.Allowed()) {
             run.Keep(file.path, judged.refusal);
-        else
-            run.system.RegisterFile(file.path);
+            continue;
+        }
+        switch (run.system.RegisterFile(file.path)) {
+        case kWaitGaveUp:
+            run.Keep(std::string("registration of ") + file.path, kKeptTimedOut);
+            break;
+        case kWaitCrashed:
+            run.Keep(std::string("registration of ") + file.path, kKeptCrashed);
+            break;
+        default:
+            break;
+        }
     }
 }
 

@@ -135,7 +135,8 @@ bool WindowsRepairSystem::RunSource(const char* source, const char* listFile)
     return succeeded;
 }
 
-void WindowsRepairSystem::RegisterFile(const char* path)
+WaitOutcome WindowsRepairSystem::RegisterFile(const char* path)
 {
-    SelfRegisterFile(path, true);
+    // A library that never returns must not hold the repair.
+    return SelfRegisterFile(path, true, kLongestRegistrationMs);
 }

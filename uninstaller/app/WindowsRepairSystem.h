@@ -14,5 +14,5 @@ public:
     // Messages are served while the source runs, so that the wizard keeps painting and a
     // source that sends messages to every window is not blocked by this one.
     bool RunSource(const char* source, const char* listFile) override;
-    void RegisterFile(const char* path) override;
+    WaitOutcome RegisterFile(const char* path) override;
 };

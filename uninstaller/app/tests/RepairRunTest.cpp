@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <deque>
 #include <map>
 #include <string>
@@ -71,6 +72,7 @@ struct FakeRepairSystem : RepairSystem {
     std::map<std::string, ShortcutInfo> shortcuts;
     bool shortcutsSave = true;
     bool sourcesSucceed = true;
+    WaitOutcome registration = kWaitFinished;
 
     void Put(const std::string& path, const std::string& contents, LocalStamp written = kInstalled)
     {
@@ -121,7 +123,11 @@ struct FakeRepairSystem : RepairSystem {
         runs.emplace_back(source, lists.count(listFile) ? lists[listFile] : "<no list>");
         return sourcesSucceed;
     }
-    void RegisterFile(const char* path) override { registered.push_back(path); }
+    WaitOutcome RegisterFile(const char* path) override
+    {
+        registered.push_back(path);
+        return registration;
+    }
 };
 
 struct FakeRepairUi : RepairUi {
@@ -492,6 +498,35 @@ TEST_F(RepairRunTest, OnlyFilesTheGuardLetsBeWrittenAreRegisteredAgain)
     }
 }
 
+// A registration given up on at the time limit, or one that crashed, is no repair: it is
+// reported, and the rest of the repair goes on.
+TEST_F(RepairRunTest, RegistrationsThatDidNotEndAreReported)
+{
+    const struct {
+        WaitOutcome outcome;
+        RepairOutcome repair;
+        const char* report;
+    } cases[] = {
+        {kWaitFinished, kRepairDone, ""},
+        {kWaitGaveUp, kRepairFailed, "Kept 1: registration of C:\\App\\server.dll (did not end in time)"},
+        {kWaitCrashed, kRepairFailed, "Kept 1: registration of C:\\App\\server.dll (crashed)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.report);
+        Reset();
+        files.AddFile("C:\\App\\server.dll", "s");
+        system.Put("C:\\App\\server.dll", "s");
+        system.registration = c.outcome;
+        ReadLog(Section(SourceLine(), FileLine("C:\\App\\server.dll", "s") +
+                                          "Self-Register: C:\\App\\server.dll\nRegDB Key: Software\\Test\n"
+                                          "RegDB Val: 1\nRegDB Name: Count\nRegDB Root: 2\n"));
+        EXPECT_EQ(Run(), c.repair);
+        EXPECT_EQ(system.registered.size(), 1u);
+        EXPECT_EQ(registry.Text(kRootLocalMachine, "Software\\Test", "Count"), "1");
+        EXPECT_EQ(kept.Summary(255), c.report);
+    }
+}
+
 // A shortcut is made again only as a ".lnk" file where the installation's files may be, over
 // nothing or over a shortcut; anything else the log names as a shortcut is kept as it is.
 TEST_F(RepairRunTest, ShortcutsAreWrittenOnlyAsShortcutsOfTheInstallation)
@@ -509,11 +544,16 @@ TEST_F(RepairRunTest, ShortcutsAreWrittenOnlyAsShortcutsOfTheInstallation)
         {"a shortcut in the Windows folder", "C:\\WINDOWS\\App.lnk", "", false},
         {"a document named as a shortcut", "C:\\Users\\ann\\Documents\\Letter\\letter.lnk", "letter", false},
         {"a shortcut through a link into Windows", "C:\\Menu\\Via\\App.lnk", "", false},
+        // Its folders are made along the path as logged: none may be made on a way out.
+        {"a way out of the Windows folder", "C:\\WINDOWS\\New\\..\\..\\Menu\\App.lnk", "", false},
+        {"a way out with forward slashes", "C:\\WINDOWS/New/../../Menu\\App.lnk", "", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Reset();
         files.AddLink("C:\\Menu\\Via", "C:\\WINDOWS");
+        if (std::strstr(c.path, ".."))
+            files.canonical[c.path] = "C:\\Menu\\App.lnk";
         if (!c.existing.empty())
             files.AddFile(c.path, c.existing);
         ReadLog(Section(SourceLine(), std::string("Shell Link: ") + c.path +
