@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/FileSystemNames.h"
+#include "app/FolderIdentity.h"
 #include "app/archive/CaseFold.h"
 #include "app/archive/RFAFile.h"
 #include "app/build/BuildEntryNames.h"
@@ -470,7 +471,10 @@ void TfrmMainQuillon::actBuildRFAExecute(cl::TObject*) {
         cl::MessageDlg("Cancelled build.", cl::TMsgDlgType::Information, cl::mbOK);
         return;
     }
-    if (!BuildArchive(*plan, target, compression != 0 ? 'N' : 'Y') || open != cl::mrYes) return;
+    // Written over the archive open here, the entries shown would point into a file that is
+    // gone: only the built archive can be shown then.
+    const bool overOpenArchive = quillon::IsSameFile(target, OpenDialog1->FileName());
+    if (!BuildArchive(*plan, target, compression != 0 ? 'N' : 'Y') || (open != cl::mrYes && !overOpenArchive)) return;
 
     OpenArchiveFile(target);
     SaveFolderSetting(TFolderKind::Open, cl::ExtractFilePath(target));

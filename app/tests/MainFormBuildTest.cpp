@@ -652,6 +652,30 @@ TEST_F(MainFormBuildTest, ABuildStagesTheRootFolderRunsTheBuilderAndOpensItsArch
     EXPECT_EQ(EntryText("extra.txt"), "extra\r\n");
 }
 
+// A build written over the archive open here: the entries shown before describe a file that is
+// gone, so the window shows the built archive whether or not its opening was asked for.
+TEST_F(MainFormBuildTest, ABuildOverTheOpenArchiveShowsTheBuiltArchive) {
+    InstallBuilder();
+    for (const cl::TModalResult openAfterBuild : {cl::mrNo, cl::mrYes}) {
+        SCOPED_TRACE(openAfterBuild);
+        rfa_test::WriteArchive(archive, {kInit, kTerrain, kReadme});
+        form->OpenArchiveFile(archive);
+        SelectFolder("bf1942");
+        // Sorted first by the builder: every archive entry moves in the file.
+        form->AddFileToBuild(DiskFile("aaa.txt", std::string(5000, 'a')));
+        messages.clear();
+        answers = {openAfterBuild};
+        BuildThroughTheDialog(archive, 1);
+        EXPECT_EQ(messages, (std::vector<std::string>{kOpenAfterBuild, "The RFA has been built."}));
+        EXPECT_FALSE(form->BuildDirty);
+        EXPECT_TRUE(HasEntry("bf1942/aaa.txt"));
+        SelectFolder("bf1942\\levels");
+        EXPECT_EQ(EntryText("init.con"), "rem level settings\r\n");
+        SelectFolder("bf1942");
+        EXPECT_EQ(EntryText("readme.txt"), "read me\r\n");
+    }
+}
+
 // An archive with several top folders, as the project's sample is: the build takes the one that
 // holds the user's file, and asks before it leaves the others out.
 TEST_F(MainFormBuildTest, SeveralTopFoldersBuildTheOneWithTheAddedFileAfterAQuestion) {
