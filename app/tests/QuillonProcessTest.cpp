@@ -214,6 +214,9 @@ TEST_F(QuillonProcessTest, AnArchiveNamedOnTheCommandLineIsOpened) {
         {"\"" + archives + "UPPER.RFA\"", 3},
         {"\"" + archives + "notes.txt\"", 0},
         {"", 0},
+        // Relative to the folder it starts in: the archive is read again after a dialog has
+        // moved the current folder, and its folder is remembered whole.
+        {"archives\\lower.rfa", 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.argument);
