@@ -75,11 +75,13 @@ void TfrmMainQuillon::FormShow(cl::TObject*) {
     if (length > 0 && length < MAX_PATH) argument.assign(full, length);
     const std::string folder = cl::ExtractFilePath(argument);
     OpenDialog1->SetInitialDir(folder);
-    SaveFolderSetting(TFolderKind::Open, folder);
     OpenDialog1->SetFileName(argument);
     ClearBuildList();
     LoadArchive();
     actSearch->SetVisible(true);
+    // Remembered once the archive shows: a settings file that cannot be written is told, but
+    // does not keep the archive from opening.
+    SaveFolderSetting(TFolderKind::Open, folder);
 }
 
 void TfrmMainQuillon::FormDestroy(cl::TObject*) {

@@ -229,6 +229,33 @@ TEST_F(QuillonProcessTest, AnArchiveNamedOnTheCommandLineIsOpened) {
     }
 }
 
+// A settings file that cannot be written is told, and the archive opens all the same.
+TEST_F(QuillonProcessTest, AnArchiveOnTheCommandLineOpensWhenTheSettingsFileCannotBeWritten) {
+    const std::string archive = folder + "levels.rfa", settings = folder + "quillon.ini";
+    rfa_test::WriteArchive(archive, {rfa_test::TestEntry::FromText("bf1942/init.con", "x")});
+    // A folder where the file should be: no write reaches it, whoever runs the program.
+    DeleteFileA(settings.c_str());
+    ASSERT_TRUE(CreateDirectoryA(settings.c_str(), nullptr));
+
+    HANDLE process = Start("\"" + archive + "\"");
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        box = MessageBoxSaying("Unable to write to " + settings + ".");
+        return box != nullptr;
+    }));
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(WaitFor([] { return FolderNodes() == 1; }, 5)) << FolderNodes();
+    // Closing tells that the window's placement cannot be kept either.
+    PostMessageA(MainWindow(), WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitFor([&] {
+        box = MessageBoxSaying("Unable to write to " + settings);
+        return box != nullptr;
+    }));
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(WaitForSingleObject(process, 20000), WAIT_OBJECT_0);
+    RemoveDirectoryA(settings.c_str());
+}
+
 TEST_F(QuillonProcessTest, ATemporaryFolderThatCannotBeMadeIsToldAndTheProgramRunsOn) {
     // A file where the folder should be.
     HANDLE file = CreateFileA((folder + "~Quillon_Temp").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
