@@ -179,6 +179,14 @@ TEST_F(QuillonProcessTest, ASecondStartBringsTheFirstForwardAndEnds) {
     ASSERT_EQ(WaitForSingleObject(third, 20000), WAIT_OBJECT_0);
     EXPECT_EQ(FindWindowA("TfrmMainQuillon", nullptr), window);  // still one main window
 
+    // Minimised as the user does it, through the window's own minimise command: the window
+    // shows again.
+    SendMessageA(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    ASSERT_TRUE(WaitFor([&] { return IsIconic(owner) != FALSE && !IsWindowVisible(window); }));
+    HANDLE fourth = Start();
+    ASSERT_EQ(WaitForSingleObject(fourth, 20000), WAIT_OBJECT_0);
+    EXPECT_TRUE(WaitFor([&] { return !IsIconic(owner) && IsWindowVisible(window); }, 5));
+
     PostMessageA(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(WaitForSingleObject(first, 20000), WAIT_OBJECT_0);
 }
