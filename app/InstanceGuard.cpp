@@ -26,7 +26,15 @@ bool ActivatePreviousInstance(const std::string& mutexName, const std::string& w
     if (!window) return true;
     HWND owner = GetWindow(window, GW_OWNER);
     if (owner && IsIconic(owner)) {
-        ShowWindow(owner, SW_RESTORE);
+        // Restored through its system command, as the taskbar restores it: a bare SW_RESTORE
+        // would bring back the taskbar button but not the windows the running copy hid when it
+        // was minimised. It may take the foreground as it shows them.
+        DWORD process = 0;
+        GetWindowThreadProcessId(owner, &process);
+        AllowSetForegroundWindow(process);
+        DWORD_PTR result = 0;
+        if (!SendMessageTimeoutA(owner, WM_SYSCOMMAND, SC_RESTORE, 0, SMTO_ABORTIFHUNG, 5000, &result))
+            ShowWindow(owner, SW_RESTORE);
     } else {
         // Loaded by name: older systems do not export it.
         using SwitchFunction = void(WINAPI*)(HWND, BOOL);

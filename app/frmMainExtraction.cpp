@@ -253,8 +253,10 @@ void TfrmMainQuillon::ExtractSelectedFile() {
     }
     ReportFailed(failed);
     if (!complete || !failed.empty()) return;
-    SaveFolderSetting(TFolderKind::Save, cl::ExtractFilePath(target));
+    // Told before the folder is remembered: a settings file that cannot be written must not
+    // make a saved file look unsaved.
     cl::MessageDlg(entry->FileName + ": Saved.", cl::TMsgDlgType::Information, cl::mbOK);
+    SaveFolderSetting(TFolderKind::Save, cl::ExtractFilePath(target));
 }
 
 void TfrmMainQuillon::ExtractSelectedFiles() {

@@ -195,8 +195,9 @@ void TfrmMainQuillon::actOpenRFAExecute(cl::TObject*) {
     const std::string archive = OpenDialog1->FileName();
     OpenDialog1->SetFileName(shown);
     OpenArchiveFile(archive);
-    SaveFolderSetting(TFolderKind::Open, cl::ExtractFilePath(archive));
     actSearch->SetVisible(true);
+    // Last: a settings file that cannot be written is told, the archive is open all the same.
+    SaveFolderSetting(TFolderKind::Open, cl::ExtractFilePath(archive));
 }
 
 void TfrmMainQuillon::actHelpExecute(cl::TObject*) {

@@ -1,5 +1,7 @@
 // The main window's creation, first showing and destruction, and the temporary folder.
 
+#include <windows.h>
+
 #include "app/frmMainQuillon.h"
 
 #include "app/archive/RFAFile.h"
@@ -64,14 +66,22 @@ void TfrmMainQuillon::FormCreate(cl::TObject*) {
 }
 
 void TfrmMainQuillon::FormShow(cl::TObject*) {
-    const std::string argument = cl::ParamStr(1);
+    std::string argument = cl::ParamStr(1);
     if (argument.empty() || cl::UpperCase(cl::ExtractFileExt(argument)) != ".RFA") return;
-    OpenDialog1->SetInitialDir(cl::ExtractFilePath(argument));
-    SaveFolderSetting(TFolderKind::Open, cl::ExtractFilePath(argument));
+    // The archive is read again at every preview and extraction, after dialogs may have moved
+    // the current folder: a relative name would then find another file, or none.
+    char full[MAX_PATH];
+    const DWORD length = GetFullPathNameA(argument.c_str(), MAX_PATH, full, nullptr);
+    if (length > 0 && length < MAX_PATH) argument.assign(full, length);
+    const std::string folder = cl::ExtractFilePath(argument);
+    OpenDialog1->SetInitialDir(folder);
     OpenDialog1->SetFileName(argument);
     ClearBuildList();
     LoadArchive();
     actSearch->SetVisible(true);
+    // Remembered once the archive shows: a settings file that cannot be written is told, but
+    // does not keep the archive from opening.
+    SaveFolderSetting(TFolderKind::Open, folder);
 }
 
 void TfrmMainQuillon::FormDestroy(cl::TObject*) {

@@ -18,6 +18,7 @@
 #include "classlib/win/Dialogs.h"
 #include "classlib/win/FileDialogs.h"
 #include "classlib/win/Image.h"
+#include "classlib/win/IniFile.h"
 #include "classlib/win/ListView.h"
 #include "classlib/win/Registry.h"
 #include "controls/basic/MwBitBtn.h"
@@ -405,6 +406,41 @@ TEST_F(MainFormSettingsTest, AnArchiveThatCannotBeOpenedLeavesTheOpenOneAndItsBu
         stream.LoadFromFile(extracted);
         EXPECT_EQ(stream.Bytes(), std::vector<uint8_t>{'b'});
     }
+}
+
+// Remembering a folder comes last: a settings file that cannot be written is told, and the
+// archive is open and the file saved all the same.
+TEST_F(MainFormSettingsTest, ASettingsFileThatCannotBeWrittenUndoesNeitherOpeningNorSaving) {
+    CreateMainForm();
+    const std::string archive = TempPath("levels.rfa");
+    rfa_test::WriteArchive(archive, {rfa_test::TestEntry::FromData("bf1942/levels/a.con", {'a'})});
+    // A folder where the file should be: no write reaches it.
+    ASSERT_TRUE(CreateDirectoryA(TfrmMainQuillon::SettingsFile().c_str(), nullptr));
+    struct TRemove {
+        ~TRemove() { RemoveDirectoryA(TfrmMainQuillon::SettingsFile().c_str()); }
+    } remove;
+
+    cl::FileDialogHooks().execute = [&](cl::TOpenDialog& dialog) {
+        dialog.SetFileName(archive);
+        return true;
+    };
+    EXPECT_THROW(form->actOpenRFAExecute(nullptr), cl::EIniFileException);
+    EXPECT_EQ(form->Caption(), "Col. Dalverin's BF1942 Quillon - levels.rfa");
+    EXPECT_EQ(form->Entries->Count(), 1);
+    EXPECT_TRUE(form->actSearch->Visible());
+
+    form->tvFolders->GetNodeFromPath("bf1942\\levels")->SetSelected(true);
+    form->lvFiles->Item(0)->SetSelected(true);
+    const std::string saved = TempPath("saved.con");
+    DeleteFileA(saved.c_str());
+    cl::FileDialogHooks().execute = [&](cl::TOpenDialog& dialog) {
+        dialog.SetFileName(saved);
+        return true;
+    };
+    EXPECT_THROW(form->actExtractFileExecute(nullptr), cl::EIniFileException);
+    EXPECT_TRUE(Exists(saved));
+    EXPECT_EQ(messages, std::vector<std::string>{"a.con: Saved."});
+    DeleteFileA(saved.c_str());
 }
 
 // The banner is decoded from the form resource and painted; the button closes the box.

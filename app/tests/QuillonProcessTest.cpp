@@ -179,6 +179,14 @@ TEST_F(QuillonProcessTest, ASecondStartBringsTheFirstForwardAndEnds) {
     ASSERT_EQ(WaitForSingleObject(third, 20000), WAIT_OBJECT_0);
     EXPECT_EQ(FindWindowA("TfrmMainQuillon", nullptr), window);  // still one main window
 
+    // Minimised as the user does it, through the window's own minimise command: the window
+    // shows again.
+    SendMessageA(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    ASSERT_TRUE(WaitFor([&] { return IsIconic(owner) != FALSE && !IsWindowVisible(window); }));
+    HANDLE fourth = Start();
+    ASSERT_EQ(WaitForSingleObject(fourth, 20000), WAIT_OBJECT_0);
+    EXPECT_TRUE(WaitFor([&] { return !IsIconic(owner) && IsWindowVisible(window); }, 5));
+
     PostMessageA(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(WaitForSingleObject(first, 20000), WAIT_OBJECT_0);
 }
@@ -214,6 +222,9 @@ TEST_F(QuillonProcessTest, AnArchiveNamedOnTheCommandLineIsOpened) {
         {"\"" + archives + "UPPER.RFA\"", 3},
         {"\"" + archives + "notes.txt\"", 0},
         {"", 0},
+        // Relative to the folder it starts in: the archive is read again after a dialog has
+        // moved the current folder, and its folder is remembered whole.
+        {"archives\\lower.rfa", 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.argument);
@@ -224,6 +235,33 @@ TEST_F(QuillonProcessTest, AnArchiveNamedOnTheCommandLineIsOpened) {
         EXPECT_EQ(OpenFolderSetting(), c.nodes ? archives : std::string("<none>"));
         CloseAndWait(process);
     }
+}
+
+// A settings file that cannot be written is told, and the archive opens all the same.
+TEST_F(QuillonProcessTest, AnArchiveOnTheCommandLineOpensWhenTheSettingsFileCannotBeWritten) {
+    const std::string archive = folder + "levels.rfa", settings = folder + "quillon.ini";
+    rfa_test::WriteArchive(archive, {rfa_test::TestEntry::FromText("bf1942/init.con", "x")});
+    // A folder where the file should be: no write reaches it, whoever runs the program.
+    DeleteFileA(settings.c_str());
+    ASSERT_TRUE(CreateDirectoryA(settings.c_str(), nullptr));
+
+    HANDLE process = Start("\"" + archive + "\"");
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        box = MessageBoxSaying("Unable to write to " + settings + ".");
+        return box != nullptr;
+    }));
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(WaitFor([] { return FolderNodes() == 1; }, 5)) << FolderNodes();
+    // Closing tells that the window's placement cannot be kept either.
+    PostMessageA(MainWindow(), WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitFor([&] {
+        box = MessageBoxSaying("Unable to write to " + settings);
+        return box != nullptr;
+    }));
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(WaitForSingleObject(process, 20000), WAIT_OBJECT_0);
+    RemoveDirectoryA(settings.c_str());
 }
 
 TEST_F(QuillonProcessTest, ATemporaryFolderThatCannotBeMadeIsToldAndTheProgramRunsOn) {
