@@ -145,16 +145,15 @@ bool TfrmMainQuillon::WriteEntries(const std::vector<TExtractionJob>& jobs, std:
     const std::string archive = OpenDialog1->FileName();
     struct TStopped {};
     uint64_t done = 0;  // output the entries before the current one claim
-    bool stopped = false;
+    // Set once the last job is taken: a dialog stopped, or closed before its work began, leaves
+    // the extraction incomplete.
+    bool finished = false;
     // The target's folder, looked at once for the entries of one folder in a row.
     std::string folder;
     bool folderExists = false, inProgramFolder = false;
     auto write = [&](TfrmExtracting* dialog) {
         for (const TExtractionJob& job : jobs) {
-            if (dialog && dialog->StopRequested(job.Name, done)) {
-                stopped = true;
-                return;
-            }
+            if (dialog && dialog->StopRequested(job.Name, done)) return;
             if (job.Percent >= 0) pbAction->SetPercent(job.Percent);
             if (cl::ExtractFilePath(job.Target) != folder) {
                 folder = cl::ExtractFilePath(job.Target);
@@ -179,7 +178,6 @@ bool TfrmMainQuillon::WriteEntries(const std::vector<TExtractionJob>& jobs, std:
                 try {
                     ExtractEntry(job.Target, progress);
                 } catch (const TStopped&) {
-                    stopped = true;
                     return;
                 } catch (const std::exception& e) {
                     failed.push_back(job.Name + ": " + e.what());
@@ -187,17 +185,18 @@ bool TfrmMainQuillon::WriteEntries(const std::vector<TExtractionJob>& jobs, std:
             }
             done += job.Entry->Size;
         }
+        finished = true;
     };
     if (jobs.size() < 2 && ClaimedOutput(jobs) < kLongExtraction) {
         write(nullptr);
-        return true;
+        return finished;
     }
     std::unique_ptr<TfrmExtracting, TFormFree<TfrmExtracting>> dialog(cl::CreateForm<TfrmExtracting>(this));
     dialog->Total = ClaimedOutput(jobs);
     dialog->Work = [&write](TfrmExtracting& progress) { write(&progress); };
     dialog->ShowModal();
     dialog->RaiseWorkError();
-    return !stopped;
+    return finished;
 }
 
 std::string TfrmMainQuillon::SaveDialogFolder() const {

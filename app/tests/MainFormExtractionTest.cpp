@@ -678,6 +678,40 @@ TEST_F(MainFormExtractionTest, StopEndsAnExtractionAndItIsNotReportedAsDone) {
     EXPECT_EQ(form->pbAction->Percent(), 0);
 }
 
+// Closes each window as it is first activated, before it can handle a message of its own.
+class TCloseOnActivation {
+public:
+    TCloseOnActivation() { hook_ = SetWindowsHookExA(WH_CBT, &Hook, nullptr, GetCurrentThreadId()); }
+    ~TCloseOnActivation() { UnhookWindowsHookEx(hook_); }
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM window, LPARAM info) {
+        if (code == HCBT_ACTIVATE) PostMessageA(reinterpret_cast<HWND>(window), WM_CLOSE, 0, 0);
+        return CallNextHookEx(nullptr, code, window, info);
+    }
+    HHOOK hook_;
+};
+
+// A progress dialog closed before its work began (a key or Alt+F4 already waiting) wrote
+// nothing: that is no finished extraction.
+TEST_F(MainFormExtractionTest, AProgressDialogClosedBeforeItsWorkIsNotReportedAsDone) {
+    rfa_test::WriteArchive(archive, {kInit, kBig, kDeep});
+    form->OpenArchiveFile(archive);
+    SelectFolder("levels");
+    std::vector<std::string> shown;
+    TfrmExtracting::EntryHook = [&](TfrmExtracting&, const std::string& entry) { shown.push_back(entry); };
+    {
+        TCloseOnActivation closing;
+        ExtractDirectoryInto(target);
+    }
+    TfrmExtracting::EntryHook = nullptr;
+
+    EXPECT_TRUE(shown.empty());
+    EXPECT_FALSE(Exists(target + "\\levels\\init.con"));
+    EXPECT_EQ(messages, std::vector<std::string>{"Extract Directory was stopped: the files saved before the stop are "
+                                                 "kept, the others were not saved."});
+}
+
 TEST_F(MainFormExtractionTest, ExtractDirectoryIsOfferedWhileAFolderIsSelected) {
     form->gbActions->Close();
     UpdateActions();
