@@ -194,7 +194,12 @@ void TfrmMainQuillon::PreviewArchiveEntry(quillon::TRFAFile* entry, bool already
                 const cl::TScopedCursor hourglass;
                 ExtractEntry(source);
             }
-            ShowPicture(source, shownPath);
+            try {
+                ShowPicture(source, shownPath);
+            } catch (...) {
+                DeleteFileA(source.c_str());
+                throw;
+            }
             DeleteFileA(source.c_str());
             return;
         }
@@ -323,7 +328,13 @@ void TfrmMainQuillon::ShowPicture(const std::string& source, const std::string& 
         return;
     }
     ScrollBox1->ScrollTo(0, 0);
-    imgPreview->Picture()->LoadFromFile(bitmap);
+    try {
+        imgPreview->Picture()->LoadFromFile(bitmap);
+    } catch (...) {
+        DeleteFileA(bitmap.c_str());
+        ShowNoPicture(shownPath);
+        throw;
+    }
     DeleteFileA(bitmap.c_str());
     FitPreviewImage();
     pcPreview->SetActivePage(tsGraphic);

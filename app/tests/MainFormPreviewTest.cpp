@@ -714,6 +714,29 @@ TEST_F(MainFormPreviewTest, WithDevILATextureIsShownAndAFailedConversionShowsNot
     EXPECT_TRUE(messages.empty());
 }
 
+// DevIL said it converted the texture, but what it wrote is no bitmap: the error is told, and
+// neither the previous picture nor a file of this preview stays.
+TEST_F(MainFormPreviewTest, AConvertedTextureThatIsNoBitmapLeavesNoPictureAndNoFiles) {
+    InstallDevILStandIn();
+    std::vector<uint8_t> cut = rfa_test::MakeTgaTexture(2, 2);
+    cut[0] = 3;  // an image ID of three bytes, after the header: the stand-in writes a cut bitmap
+    cut.insert(cut.begin() + 18, {'c', 'u', 't'});
+    const std::string path = TempPath("cut-texture.rfa");
+    rfa_test::BuildArchive({rfa_test::TestEntry::FromData("textures/sky.tga", kSkyTga),
+                            rfa_test::TestEntry::FromData("textures/cut.tga", cut)})
+        .Save(path);
+    form->OpenArchiveFile(path);
+    Select("textures", "sky.tga");
+    ASSERT_NE(form->imgPreview->Picture()->Bitmap(), nullptr);
+
+    SelectFile("cut.tga");
+    EXPECT_EQ(Viewing(), "Cannot preview: textures\\cut.tga");
+    EXPECT_EQ(form->imgPreview->Picture()->Bitmap(), nullptr);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("Cannot load the picture"), std::string::npos) << messages[0];
+    for (const char* left : {"preview.tga", "preview.bmp"}) EXPECT_FALSE(Exists(TfrmMainQuillon::TempFolder() + "\\" + left)) << left;
+}
+
 // The scroll box's range and position for one bar.
 SCROLLINFO ScrollState(HWND window, int bar) {
     SCROLLINFO info{};

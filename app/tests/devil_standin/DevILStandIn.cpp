@@ -1,7 +1,9 @@
 // TEST STAND-IN for DevIL.DLL, for the preview tests only: it is never shipped. It offers
 // the four calls the preview makes, with DevIL's names and calling convention, and reads
 // nothing but uncompressed 24-bit TGA files. Saving writes a 24-bit bitmap and, as DevIL
-// does by default, refuses to overwrite a file.
+// does by default, refuses to overwrite a file. A TGA whose image ID is "cut" is saved as a
+// bitmap cut short after its first bytes, and reported saved: a conversion that went wrong
+// unnoticed.
 
 #include <windows.h>
 
@@ -11,12 +13,19 @@ struct Image {
     BYTE* pixels = nullptr;  // rows from the bottom, blue-green-red
     int width = 0;
     int height = 0;
+    bool cutShort = false;
 };
 Image image;
 
 void FreeImage() {
     if (image.pixels) HeapFree(GetProcessHeap(), 0, image.pixels);
     image = Image();
+}
+
+bool CompareMemory(const BYTE* bytes, const char* text, DWORD size) {
+    for (DWORD i = 0; i < size; ++i)
+        if (bytes[i] != BYTE(text[i])) return false;
+    return true;
 }
 
 BYTE* ReadWholeFile(const char* path, DWORD& size) {
@@ -57,6 +66,7 @@ __declspec(dllexport) unsigned char __stdcall ilLoadImage(const char* fileName) 
             image.height = height;
             for (int row = 0; row < height; ++row)
                 CopyMemory(image.pixels + rowSize * row, bytes + start + rowSize * (topDown ? height - 1 - row : row), rowSize);
+            image.cutShort = bytes[0] == 3 && CompareMemory(bytes + 18, "cut", 3);
             loaded = 1;
         }
     }
@@ -85,6 +95,11 @@ __declspec(dllexport) unsigned char __stdcall ilSaveImage(const char* fileName) 
     info.biPlanes = 1;
     info.biBitCount = 24;
     DWORD written = 0;
+    if (image.cutShort) {
+        WriteFile(file, &fileHeader, 2, &written, nullptr);
+        CloseHandle(file);
+        return 1;
+    }
     bool ok = WriteFile(file, &fileHeader, sizeof(fileHeader), &written, nullptr) && WriteFile(file, &info, sizeof(info), &written, nullptr);
     const BYTE padding[3] = {};
     for (int row = 0; ok && row < image.height; ++row)
