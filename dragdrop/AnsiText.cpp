@@ -23,4 +23,10 @@ std::string WideToAnsi(const std::u16string& text) {
     return ansi;
 }
 
+std::optional<std::string> WideToAnsiExact(const std::u16string& text) {
+    std::string ansi = WideToAnsi(text);
+    if (AnsiToWide(ansi) != text) return std::nullopt;
+    return ansi;
+}
+
 }  // namespace dragdrop

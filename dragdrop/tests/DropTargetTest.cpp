@@ -11,6 +11,7 @@
 #include "dragdrop/DropFileTarget.h"
 #include "dragdrop/OleSession.h"
 #include "dragdrop/tests/BlockSource.h"
+#include "dragdrop/AnsiText.h"
 
 namespace {
 
@@ -264,6 +265,63 @@ TEST_F(DropTargetTest, ReadsWhatOtherSourcesOfferAndRefusesWhatIsNotFiles) {
         EXPECT_EQ(other->RefCount(), 1) << c.what;
         cl::Free(other);
     }
+}
+
+// A wide name that the ANSI code page cannot spell must not come out as the name of another
+// file: converted by best fit, "Ārchive" would read "Archive".
+TEST_F(DropTargetTest, WideNamesBecomeAnsiPathsOfTheSameFilesOrNone) {
+    wchar_t temp[MAX_PATH];
+    ASSERT_GT(GetTempPathW(MAX_PATH, temp), 0u);
+    const std::u16string wideFolder = reinterpret_cast<const char16_t*>(temp) + std::u16string(u"dropnames") +
+                                      dragdrop::AnsiToWide(std::to_string(GetCurrentProcessId())) + u"\\";
+    const std::string folder = dragdrop::WideToAnsi(wideFolder.substr(0, wideFolder.size() - 1));
+    const std::u16string lookalike = wideFolder + u"\u0100rchive.txt";
+    const std::u16string made[] = {wideFolder + u"Archive.txt", wideFolder + u"plain.txt", lookalike};
+    const char* const contents[] = {"other", "plain", "dropped"};
+    ASSERT_TRUE(CreateDirectoryW(reinterpret_cast<const wchar_t*>(wideFolder.c_str()), nullptr));
+    struct TCleanUp {
+        const std::u16string& folder;
+        const std::u16string (&files)[3];
+        ~TCleanUp() {
+            for (const std::u16string& file : files) DeleteFileW(reinterpret_cast<const wchar_t*>(file.c_str()));
+            RemoveDirectoryW(reinterpret_cast<const wchar_t*>(folder.c_str()));
+        }
+    } cleanUp{wideFolder, made};
+    for (int i = 0; i < 3; ++i) {
+        const HANDLE file = CreateFileW(reinterpret_cast<const wchar_t*>(made[i].c_str()), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        DWORD written = 0;
+        WriteFile(file, contents[i], static_cast<DWORD>(strlen(contents[i])), &written, nullptr);
+        CloseHandle(file);
+    }
+    auto contentOf = [](const std::string& path) {
+        const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (file == INVALID_HANDLE_VALUE) return std::string("(none)");
+        char text[16] = {};
+        DWORD read = 0;
+        ReadFile(file, text, sizeof text - 1, &read, nullptr);
+        CloseHandle(file);
+        return std::string(text, read);
+    };
+
+    TBytes wideFiles(20, 0);
+    wideFiles[0] = 20;
+    wideFiles[16] = 1;
+    const TBytes names = dragdrop::BuildWideNameList({lookalike, wideFolder + u"plain.txt", wideFolder + u"\u0100bsent.txt"});
+    wideFiles.insert(wideFiles.end(), names.begin(), names.end());
+    auto* other = new TBlockSource(&app);
+    other->Offer(CF_HDROP, wideFiles);
+    target->AttachToControl(form);
+    DWORD effect = DROPEFFECT_COPY;
+    ASSERT_EQ(target->DragEnter(other, MK_LBUTTON, Screen(form, {5, 5}), &effect), S_OK);
+    ASSERT_EQ(target->Drop(other, 0, Screen(form, {5, 5}), &effect), S_OK);
+    ASSERT_FALSE(seen.empty());
+    const std::vector<std::string>& files = seen.back().files;
+    ASSERT_FALSE(files.empty());
+    EXPECT_EQ(files.back(), folder + "\\plain.txt");  // the name with no way to spell it is left out
+    for (size_t i = 0; i + 1 < files.size(); ++i) EXPECT_EQ(contentOf(files[i]), "dropped") << files[i];
+    cl::Free(other);
 }
 
 TEST_F(DropTargetTest, OnGetDropEffectDecidesFromTheAcceptedEffects) {
