@@ -29,4 +29,18 @@ std::optional<std::string> WideToAnsiExact(const std::u16string& text) {
     return ansi;
 }
 
+std::optional<std::string> AnsiPathOf(const std::u16string& path) {
+    if (auto ansi = WideToAnsiExact(path)) return ansi;
+    std::u16string wide = path;
+    wide.push_back(u'\0');
+    const auto* name = reinterpret_cast<const wchar_t*>(wide.c_str());
+    const DWORD length = GetShortPathNameW(name, nullptr, 0);
+    if (length == 0) return std::nullopt;
+    std::u16string shortPath(length, u'\0');
+    const DWORD written = GetShortPathNameW(name, reinterpret_cast<wchar_t*>(&shortPath[0]), length);
+    if (written == 0 || written >= length) return std::nullopt;
+    shortPath.resize(written);
+    return WideToAnsiExact(shortPath);
+}
+
 }  // namespace dragdrop

@@ -20,23 +20,6 @@ std::vector<std::string> ToAnsi(const std::vector<std::u16string>& names) {
     return converted;
 }
 
-// A dropped UTF-16 path as an ANSI path of the same file: as it stands when the code page
-// spells it, else its short form. Nothing when neither converts exactly: a look-alike
-// conversion would name another file.
-std::optional<std::string> AnsiPathOf(const std::u16string& path) {
-    if (auto ansi = dragdrop::WideToAnsiExact(path)) return ansi;
-    std::u16string wide = path;
-    wide.push_back(u'\0');
-    const auto* name = reinterpret_cast<const wchar_t*>(wide.c_str());
-    const DWORD length = GetShortPathNameW(name, nullptr, 0);
-    if (length == 0) return std::nullopt;
-    std::u16string shortPath(length, u'\0');
-    const DWORD written = GetShortPathNameW(name, reinterpret_cast<wchar_t*>(&shortPath[0]), length);
-    if (written == 0 || written >= length) return std::nullopt;
-    shortPath.resize(written);
-    return dragdrop::WideToAnsiExact(shortPath);
-}
-
 // The paths of a DROPFILES block, ANSI or UTF-16.
 std::vector<std::string> PathsOfDropFiles(const dragdrop::TBytes& block) {
     const auto layout = dragdrop::ReadDropFilesHeader(block.data(), block.size());
@@ -46,7 +29,7 @@ std::vector<std::string> PathsOfDropFiles(const dragdrop::TBytes& block) {
     if (!layout->wide) return dragdrop::ParseAnsiNameList(names, size);
     std::vector<std::string> paths;
     for (const std::u16string& path : dragdrop::ParseWideNameList(names, size))
-        if (auto ansi = AnsiPathOf(path)) paths.push_back(std::move(*ansi));
+        if (auto ansi = dragdrop::AnsiPathOf(path)) paths.push_back(std::move(*ansi));
     return paths;
 }
 

@@ -1,12 +1,15 @@
 #include "controls/shell/MwShellDataObject.h"
 
+#include <cwchar>
+#include <optional>
 #include <string>
 
 #include "controls/shell/MwShellIntf.h"
 #include "controls/shell/ShellControlsSetup.h"
-#include "controls/shell/ShellDisplayNames.h"
 #include "controls/shell/ShellFolders.h"
 #include "controls/shell/ShellPidl.h"
+#include "controls/shell/ShellStrRet.h"
+#include "dragdrop/AnsiText.h"
 #include "dragdrop/EnumFormatEtc.h"
 #include "dragdrop/GlobalMemory.h"
 
@@ -20,6 +23,23 @@ dragdrop::TBytes BytesOfPidl(LPCITEMIDLIST pidl) {
     return dragdrop::TBytes(PidlBytes(pidl), PidlBytes(pidl) + GetPidlSize(pidl));
 }
 
+// The item's full parsing name as an ANSI path of the same item (see AnsiPathOf); nothing
+// when the shell gives none or the code page cannot spell it.
+std::optional<std::string> AnsiParsingName(IShellFolder* folder, LPCITEMIDLIST item) {
+    STRRET name{};
+    if (FAILED(folder->GetDisplayNameOf(item, SHGDN_FORPARSING, &name))) return std::nullopt;
+    if (name.uType != STRRET_WSTR) {
+        std::string ansi = StrRetToString(name, item);
+        if (ansi.empty()) return std::nullopt;
+        return ansi;
+    }
+    if (!name.pOleStr) return std::nullopt;
+    const std::u16string wide(reinterpret_cast<const char16_t*>(name.pOleStr), wcslen(name.pOleStr));
+    CoTaskMemFree(name.pOleStr);
+    if (wide.empty()) return std::nullopt;
+    return dragdrop::AnsiPathOf(wide);
+}
+
 }  // namespace
 
 IDataObject* TMwShellDataObject::Create(LPCITEMIDLIST folderPidl, const std::vector<LPCITEMIDLIST>& items) {
@@ -31,7 +51,8 @@ IDataObject* TMwShellDataObject::Create(LPCITEMIDLIST folderPidl, const std::vec
     std::vector<std::string> names;
     for (LPCITEMIDLIST item : items) {
         itemBytes.push_back(BytesOfPidl(item));
-        names.push_back(GetRelativeDisplayName(folder.Get(), item, TMwNameKind::ForParsing));
+        // An empty name would end the file list early.
+        if (std::optional<std::string> name = AnsiParsingName(folder.Get(), item)) names.push_back(std::move(*name));
     }
     dragdrop::TBytes idListArray = dragdrop::BuildIdListArray(BytesOfPidl(folderPidl), itemBytes);
     // Sized to the names, however long: nothing is cut off or written past the block.

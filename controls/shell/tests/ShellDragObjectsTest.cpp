@@ -13,6 +13,7 @@
 #include "controls/shell/ShellControlsSetup.h"
 #include "controls/shell/ShellDropEffects.h"
 #include "controls/shell/tests/ShellTestSupport.h"
+#include "dragdrop/AnsiText.h"
 #include "dragdrop/ComPtr.h"
 #include "dragdrop/GlobalMemory.h"
 #include "utils/tests/ScratchFolder.h"
@@ -62,6 +63,45 @@ TEST_F(ShellDataObjectTest, FileNamesAreTheFullPaths) {
     EXPECT_FALSE(header->wide);
     EXPECT_EQ(dragdrop::ParseAnsiNameList(block->data() + header->namesOffset, block->size() - header->namesOffset),
               (std::vector<std::string>{scratch / "note.txt", scratch / "sub"}));
+}
+
+// A name the ANSI code page cannot spell must not come out as another file's: converted by
+// best fit, "Ārchive.txt" would read "Archive.txt", a file beside it.
+TEST_F(ShellDataObjectTest, FileNamesNameTheDraggedFilesOrAreLeftOut) {
+    ut_test::WriteTextFile(scratch / "Archive.txt", "other");
+    const std::u16string lookalike = dragdrop::AnsiToWide(scratch.Path()) + u"\\\u0100rchive.txt";
+    const HANDLE made = CreateFileW(reinterpret_cast<const wchar_t*>(lookalike.c_str()), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(made, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    WriteFile(made, "dragged", 7, &written, nullptr);
+    CloseHandle(made);
+    std::u16string name = u"\u0100rchive.txt";
+    ITEMIDLIST* parsed = nullptr;
+    ASSERT_TRUE(SUCCEEDED(folder->ParseDisplayName(nullptr, nullptr, reinterpret_cast<LPWSTR>(&name[0]), nullptr, &parsed, nullptr)));
+    const mw::TPidlPtr item = mw::AdoptPidl(parsed);
+
+    auto dragged = dragdrop::TComPtr<IDataObject>::Adopt(mw::TMwShellDataObject::Create(folderPidl.get(), {item.get(), note.get()}));
+    ASSERT_TRUE(dragged);
+    const auto block = dragdrop::GetGlobalData(dragged.Get(), CF_HDROP);
+    ASSERT_TRUE(block);
+    const auto header = dragdrop::ReadDropFilesHeader(block->data(), block->size());
+    ASSERT_TRUE(header);
+    const std::vector<std::string> names =
+        dragdrop::ParseAnsiNameList(block->data() + header->namesOffset, block->size() - header->namesOffset);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.back(), scratch / "note.txt");
+    for (size_t i = 0; i + 1 < names.size(); ++i) {
+        const HANDLE file = CreateFileA(names[i].c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE) << names[i];
+        char text[8] = {};
+        DWORD read = 0;
+        ReadFile(file, text, 7, &read, nullptr);
+        CloseHandle(file);
+        EXPECT_EQ(std::string(text, read), "dragged") << names[i];
+    }
+    dragged.Reset();
+    DeleteFileW(reinterpret_cast<const wchar_t*>(lookalike.c_str()));
 }
 
 TEST_F(ShellDataObjectTest, IdListArrayHoldsTheFolderAndItsItems) {
