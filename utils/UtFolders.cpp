@@ -28,7 +28,8 @@ bool CreateFolderPath(const std::string& path) {
     const std::string folder = RemoveTrailingBackslash(path);
     if (folder.size() < 3 || FolderExists(folder)) return true;
     const std::string parent = FolderPartOfPath(folder);
-    if (parent == folder) return true;
+    // Still ending in "\" or ":" after one "\" went (a doubled "\"): nothing that could be made.
+    if (parent == folder) return false;
     // A bare name ("Temp") lives in the current folder, which exists.
     const bool parentReady = parent.empty() || CreateFolderPath(parent);
     return parentReady && CreateDirectoryA(folder.c_str(), nullptr) != FALSE;

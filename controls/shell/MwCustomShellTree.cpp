@@ -796,7 +796,10 @@ void TMwCustomShellTree::Edit(cl::TTreeNode* node, std::string text) {
             }
             node->SetText(mw::GetRelativeDisplayName(folder, newPidl.get(), mw::TMwNameKind::InFolder));
             data->SetRelIdList(newPidl.get());
-            if (node == Selected()) selectedFolder_.SetIdList(data->AbsoluteIdList());
+            // The selected folder moves with a renamed folder above it too.
+            cl::TTreeNode* selected = Selected();
+            if (TMwShellTreeData* selectedData = ShellData(selected); selectedData && IsBelowOrSame(selected, node))
+                selectedFolder_.SetIdList(selectedData->AbsoluteIdList());
         } else {
             node->SetText(mw::GetRelativeDisplayName(folder, data->RelIdList(), mw::TMwNameKind::InFolder));
         }

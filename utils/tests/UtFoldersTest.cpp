@@ -44,6 +44,15 @@ TEST(CreateFolderPath, FailsBelowAFile) {
     EXPECT_FALSE(Exists(root / "file\\sub"));
 }
 
+// Success means the folder is there: a doubled final "\\" must not pass for a made folder.
+TEST(CreateFolderPath, TrueOnlyWhenTheFolderExistsAfterwards) {
+    ScratchFolder root;
+    for (const char* name : {"doubled\\\\", "sub\\doubled\\\\"}) {
+        const bool created = ut::CreateFolderPath(root / name);
+        EXPECT_EQ(created, ut::FolderExists(root / name)) << name;
+    }
+}
+
 TEST(CreateFolderPath, RelativePathIsCreatedInTheCurrentFolder) {
     ScratchFolder root;
     char previous[MAX_PATH + 1];

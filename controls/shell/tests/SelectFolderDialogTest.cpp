@@ -182,6 +182,23 @@ TEST_F(SelectFolderDialogTest, OptionsShapeTheButtonsAndTheTree) {
     }
 }
 
+// The folder chosen is the one the tree shows, also after the user renamed a folder above it.
+TEST_F(SelectFolderDialogTest, AFolderRenamedAboveThePickIsFollowed) {
+    ut_test::MakeFolder(scratch / "alpha\\inner");
+    StartAtScratch();
+    EXPECT_TRUE(Run([&](TMwSelectFolderForm& window) {
+        Pick(window, scratch / "alpha\\inner");
+        TMwShellTree& tree = *window.ShellTree;
+        HWND edit = TreeView_EditLabel(tree.Handle(), tree.Selected()->Parent()->ItemId());
+        ASSERT_NE(edit, nullptr);
+        SetWindowTextA(edit, "gamma");
+        TreeView_EndEditLabelNow(tree.Handle(), FALSE);
+        ASSERT_TRUE(Exists(scratch / "gamma\\inner"));
+        window.OkBtn->Click();
+    }));
+    EXPECT_EQ(dialog.SelectedPath(), scratch / "gamma\\inner");
+}
+
 TEST_F(SelectFolderDialogTest, TheButtonsCreateAFolderAndAreEnabledWhereTheyCanAct) {
     dialog.SetOptions(kDefaultSelectFolderOptions | sfdoCreateDeleteButtons);
     StartAtScratch();

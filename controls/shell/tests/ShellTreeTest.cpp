@@ -426,6 +426,24 @@ TEST_F(ShellTreeTest, KeysAndFillsReadTheFoldersOnce) {
     tree->OnFillStart = cl::TNotifyEvent();
 }
 
+// Renaming a folder above the selected one moves the selected folder with it: what the tree
+// reports as selected must be the folder it shows, not the old path that no longer exists.
+TEST_F(ShellTreeTest, RenamingAFolderAboveTheSelectionFollowsTheSelection) {
+    TMwShellTree* tree = NewTree();
+    ASSERT_TRUE(tree->SelectPath(scratch / "Alpha\\Inner"));
+    cl::TTreeNode* selected = tree->Selected();
+    ASSERT_NE(selected, nullptr);
+    ASSERT_EQ(selected->Text(), "Inner");
+    HWND edit = TreeView_EditLabel(tree->Handle(), selected->Parent()->ItemId());
+    ASSERT_NE(edit, nullptr);
+    SetWindowTextA(edit, "Gamma");
+    TreeView_EndEditLabelNow(tree->Handle(), FALSE);
+    ASSERT_TRUE(ut_test::Exists(scratch / "Gamma\\Inner"));
+    EXPECT_EQ(tree->Selected(), selected);
+    EXPECT_TRUE(cl::SameText(tree->SelectedPathName(), scratch / "Gamma\\Inner")) << tree->SelectedPathName();
+    EXPECT_TRUE(cl::SameText(tree->SelectedFolder()->PathName(), scratch / "Gamma\\Inner")) << tree->SelectedFolder()->PathName();
+}
+
 // The end of an edit may come as UTF-16 text when the parent asks for it.
 TEST_F(ShellTreeTest, WideEndOfEditTextRenamesTheFolder) {
     TMwShellTree* tree = NewTree();
