@@ -35,6 +35,8 @@ void DeleteFolderTree(const std::string& path, bool useShell) {
 
 bool DeleteFolderContents(const std::string& path, bool stopOnError, const DeleteFilter& filter) {
     const std::string folder = RemoveTrailingBackslash(path);
+    // "\*.*" after an empty path, or after a drive ("C:"), would walk a whole drive.
+    if (folder.empty() || folder == "\\" || (folder.size() == 2 && folder[1] == ':')) return false;
     if (IsDirectoryLink(GetFileAttributesA(folder.c_str()))) return RemoveDirectoryA(folder.c_str()) != FALSE;
 
     std::vector<std::string> names;
