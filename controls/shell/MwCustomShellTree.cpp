@@ -784,6 +784,7 @@ void TMwCustomShellTree::Edit(cl::TTreeNode* node, std::string text) {
     const HRESULT result = folder->SetNameOf(FormWindow(), data->RelIdList(), reinterpret_cast<const wchar_t*>(name.c_str()),
                                              SHGDN_INFOLDER | SHGDN_FOREDITING, &renamed);
     mw::TPidlPtr newPidl = mw::AdoptPidl(renamed);
+    if (FAILED(result)) ignoreNextChange_ = false;  // nothing changed on disk: the next change is real
     if (SUCCEEDED(result)) {
         if (newPidl) {
             std::vector<cl::TTreeNode*> below;

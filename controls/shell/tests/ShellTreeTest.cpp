@@ -342,6 +342,23 @@ TEST_F(ShellTreeTest, ANewFolderThatFailsLeavesTheWatcherHeard) {
     EXPECT_TRUE(WaitFor([&] { return Child(tree->GetFirstNode(), "Gamma") != nullptr; })) << "the watcher's change was dropped";
 }
 
+// A rename the shell refuses changes nothing on disk: the next change the watcher reports is
+// a real one and must be heard.
+TEST_F(ShellTreeTest, ARefusedRenameLeavesTheWatcherHeard) {
+    TMwShellTree* tree = NewTree();
+    ASSERT_TRUE(tree->SelectPath(scratch / "Alpha"));
+    cl::TTreeNode* node = tree->Selected();
+    HWND edit = TreeView_EditLabel(tree->Handle(), node->ItemId());
+    ASSERT_NE(edit, nullptr);
+    SetWindowTextA(edit, "Beta");  // taken
+    TreeView_EndEditLabelNow(tree->Handle(), FALSE);
+    ASSERT_TRUE(ut_test::Exists(scratch / "Alpha"));
+    MakeFolder(scratch / "Gamma");
+    tree->Perform(CM_MWWATCHERCHANGE, 0, 0);
+    EXPECT_TRUE(WaitFor([&] { return Child(tree->GetFirstNode(), "Gamma") != nullptr; }, 5000))
+        << "the watcher's change was dropped";
+}
+
 TEST_F(ShellTreeTest, KeysEditAndRefresh) {
     TMwShellTree* tree = NewTree();
     cl::TTreeNode* root = tree->GetFirstNode();
