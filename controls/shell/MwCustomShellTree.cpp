@@ -797,7 +797,9 @@ void TMwCustomShellTree::Edit(cl::TTreeNode* node, std::string text) {
             }
             node->SetText(mw::GetRelativeDisplayName(folder, newPidl.get(), mw::TMwNameKind::InFolder));
             data->SetRelIdList(newPidl.get());
-            if (node == Selected()) selectedFolder_.SetIdList(data->AbsoluteIdList());
+            // The selection may be inside the renamed folder (renamed from its context menu).
+            if (cl::TTreeNode* selected = Selected(); selected && IsBelowOrSame(selected, node))
+                if (TMwShellTreeData* selectedData = ShellData(selected)) selectedFolder_.SetIdList(selectedData->AbsoluteIdList());
         } else {
             node->SetText(mw::GetRelativeDisplayName(folder, data->RelIdList(), mw::TMwNameKind::InFolder));
         }

@@ -359,6 +359,30 @@ TEST_F(ShellTreeTest, ARefusedRenameLeavesTheWatcherHeard) {
         << "the watcher's change was dropped";
 }
 
+// A folder renamed from its context menu need not be the selected one: when the selection is
+// inside it, the selected folder and the linked list follow it to its new place.
+TEST_F(ShellTreeTest, RenamingAnAncestorOfTheSelectionMovesTheSelectedFolder) {
+    ut_test::WriteTextFile(scratch / "Alpha\\Inner\\i.txt", "i");
+    auto* list = new TMwShellList(form);
+    list->SetParent(form);
+    list->SetBounds(10, 320, 300, 60);
+    TMwShellTree* tree = NewTree();
+    tree->SetShellList(list);
+    ASSERT_TRUE(tree->SelectPath(scratch / "Alpha\\Inner"));
+    ASSERT_TRUE(WaitFor([&] { return ListCaptions(list) == std::vector<std::string>{"i.txt"}; }));
+    cl::TTreeNode* alpha = Child(tree->GetFirstNode(), "Alpha");
+    ASSERT_NE(alpha, nullptr);
+    HWND edit = TreeView_EditLabel(tree->Handle(), alpha->ItemId());
+    ASSERT_NE(edit, nullptr);
+    ASSERT_EQ(tree->Selected()->Text(), "Inner");
+    SetWindowTextA(edit, "Gamma");
+    TreeView_EndEditLabelNow(tree->Handle(), FALSE);
+    ASSERT_TRUE(ut_test::Exists(scratch / "Gamma\\Inner"));
+    EXPECT_TRUE(cl::SameText(tree->SelectedPathName(), scratch / "Gamma\\Inner"));
+    EXPECT_TRUE(cl::SameText(tree->SelectedFolder()->PathName(), scratch / "Gamma\\Inner"));
+    EXPECT_TRUE(cl::SameText(mw::PidlToPath(list->FolderIdList()), scratch / "Gamma\\Inner"));
+}
+
 TEST_F(ShellTreeTest, KeysEditAndRefresh) {
     TMwShellTree* tree = NewTree();
     cl::TTreeNode* root = tree->GetFirstNode();
