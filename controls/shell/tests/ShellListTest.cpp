@@ -289,6 +289,22 @@ TEST_F(ShellListTest, FollowsFilesMadeAndDeletedOnDisk) {
     EXPECT_TRUE(test::PumpMessagesUntil([&] { return IndexOf("after.txt") >= 0; })) << "watching after the window was made again";
 }
 
+// A new folder asked for while a name is being edited is shown once the edit ends, not the
+// old folder's items brought up to date.
+TEST_F(ShellListTest, AFolderChangedDuringAnEditIsShownAfterIt) {
+    Show(scratch.Path());
+    SetFocus(list->Handle());
+    SelectOnly(IndexOf("c.txt"));
+    SendMessageA(list->Handle(), WM_KEYDOWN, VK_F2, 0);
+    HWND edit = ListView_GetEditControl(list->Handle());
+    ASSERT_NE(edit, nullptr);
+    Show(scratch / "sub");
+    SendMessageA(edit, WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_TRUE(test::PumpMessagesUntil([&] { return ListView_GetEditControl(list->Handle()) == nullptr; }));
+    EXPECT_EQ(mw::ComparePidls(list->FolderIdList(), test::PidlOfPath(scratch / "sub").get()), 0);
+    EXPECT_EQ(Captions(), (Names{"inner.dat"}));
+}
+
 TEST_F(ShellListTest, EnterOpensAFolderAndBackspaceGoesBack) {
     Show(scratch.Path());
     SelectOnly(IndexOf("sub"));
