@@ -429,7 +429,11 @@ void TMwCustomShellTree::RefreshIfWanted() {
 }
 
 void TMwCustomShellTree::Fill() {
-    if (RefreshDeferred()) return;
+    if (RefreshDeferred()) {
+        fillWanted_ = true;
+        return;
+    }
+    fillWanted_ = false;
     const cl::TScopedCursor hourglass;
     {
         const TBusy busy(*this);
@@ -597,7 +601,7 @@ void TMwCustomShellTree::DeviceChange(TMwDeviceChangeHandler*, cl::TMessage& mes
 
 void TMwCustomShellTree::Refresh() {
     if (RefreshDeferred()) return;
-    if (NodeCount() == 0) {
+    if (NodeCount() == 0 || fillWanted_) {
         Fill();
         return;
     }

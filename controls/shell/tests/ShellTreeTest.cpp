@@ -595,6 +595,18 @@ TEST_F(ShellTreeTest, FormResourcesSetTheBaseFolderOptionsAndList) {
     EXPECT_TRUE(WaitFor([&] { return cl::SameText(mw::PidlToPath(list->FolderIdList()), scratch.Path()); }));
 }
 
+// A new base folder set while a name is being edited is shown once the edit ends.
+TEST_F(ShellTreeTest, ABaseFolderChangedDuringAnEditIsShownAfterIt) {
+    TMwShellTree* tree = NewTree();
+    ASSERT_TRUE(tree->SelectPath(scratch / "Beta"));
+    ASSERT_NE(TreeView_EditLabel(tree->Handle(), tree->Selected()->ItemId()), nullptr);
+    tree->BaseFolder()->SetIdList(test::PidlOfPath(scratch / "Alpha").get());
+    TreeView_EndEditLabelNow(tree->Handle(), TRUE);
+    ASSERT_NE(tree->GetFirstNode(), nullptr);
+    EXPECT_EQ(tree->GetFirstNode()->Text(), "Alpha");
+    EXPECT_EQ(Captions(tree->GetFirstNode()), (std::vector<std::string>{"Inner"}));
+}
+
 TEST_F(ShellTreeTest, RefreshesWaitForTheEndOfALabelEdit) {
     TMwShellTree* tree = NewTree();
     cl::TTreeNode* root = tree->GetFirstNode();
