@@ -272,6 +272,22 @@ TEST_F(ShellListTest, WideLabelEditsRenameOnDisk) {
     }
 }
 
+// The selection stays on its files while a refresh removes, adds and sorts items round them:
+// a command on the selection must reach the files the user chose.
+TEST_F(ShellListTest, ARefreshKeepsTheSelectionOnItsFiles) {
+    Show(scratch.Path());
+    SelectOnly(IndexOf("c.txt"));
+    ASSERT_TRUE(DeleteFileA((scratch / "a.log").c_str()));
+    test::WriteFileOfSize(scratch / "0.txt", 1);
+    test::WriteFileOfSize(scratch / "bb.txt", 1);
+    list->Refresh();
+    ASSERT_GE(IndexOf("0.txt"), 0);
+    Names selected;
+    for (int i = ListView_GetNextItem(list->Handle(), -1, LVNI_SELECTED); i >= 0; i = ListView_GetNextItem(list->Handle(), i, LVNI_SELECTED))
+        selected.push_back(Text(i, 0));
+    EXPECT_EQ(selected, (Names{"c.txt"}));
+}
+
 TEST_F(ShellListTest, FollowsFilesMadeAndDeletedOnDisk) {
     Show(scratch.Path());
     ASSERT_EQ(IndexOf("new.txt"), -1);
