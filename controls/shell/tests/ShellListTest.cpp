@@ -11,8 +11,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "classlib/core/TextUtils.h"
@@ -48,6 +50,24 @@ class TRecreatableList : public TMwShellList {
 public:
     using TMwShellList::TMwShellList;
     void MakeWindowAgain() { RecreateWnd(); }
+};
+
+// Runs a step when its context menu opens, then closes the menu without choosing.
+class TMenuStepList : public TRecreatableList {
+public:
+    using TRecreatableList::TRecreatableList;
+    std::function<void()> onMenu;
+
+protected:
+    void WndProc(cl::TMessage& m) override {
+        TRecreatableList::WndProc(m);
+        if (m.msg == WM_INITMENUPOPUP && onMenu) {
+            std::exchange(onMenu, nullptr)();
+            PostMessageA(Handle(), WM_APP, 0, 0);
+        } else if (m.msg == WM_APP) {
+            EndMenu();
+        }
+    }
 };
 
 class ShellListTest : public ::testing::Test {
@@ -317,6 +337,28 @@ TEST_F(ShellListTest, AFolderChangedDuringAnEditIsShownAfterIt) {
     Show(scratch / "sub");
     SendMessageA(edit, WM_KEYDOWN, VK_ESCAPE, 0);
     EXPECT_TRUE(test::PumpMessagesUntil([&] { return ListView_GetEditControl(list->Handle()) == nullptr; }));
+    EXPECT_EQ(mw::ComparePidls(list->FolderIdList(), test::PidlOfPath(scratch / "sub").get()), 0);
+    EXPECT_EQ(Captions(), (Names{"inner.dat"}));
+}
+
+// The folder's own menu (no item selected) holds fills back too, and lets them run when it
+// closes without a command.
+TEST_F(ShellListTest, AFolderChangedUnderTheFoldersMenuIsShownAfterIt) {
+    auto* stepList = new TMenuStepList(form);
+    stepList->SetParent(form);
+    stepList->SetBounds(0, 0, 580, 360);
+    list->SetParent(nullptr);
+    list = stepList;
+    Show(scratch.Path());
+    ListView_SetItemState(list->Handle(), -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    bool opened = false;
+    stepList->onMenu = [&] {
+        opened = true;
+        Show(scratch / "sub");
+    };
+    SetFocus(list->Handle());
+    SendMessageA(list->Handle(), WM_KEYDOWN, VK_APPS, 0);
+    if (!opened) GTEST_SKIP() << "the shell offers no menu for the folder here";
     EXPECT_EQ(mw::ComparePidls(list->FolderIdList(), test::PidlOfPath(scratch / "sub").get()), 0);
     EXPECT_EQ(Captions(), (Names{"inner.dat"}));
 }
