@@ -238,8 +238,10 @@ void TMwCustomShellList::Fill() {
     HandleNeeded();
     if (inDrag_ || editing_) {
         refreshWanted_ = true;
+        fillWanted_ = true;
         return;
     }
+    fillWanted_ = false;
     {
         cl::TScopedCursor hourglass;
         ClearShellItems();
@@ -353,7 +355,7 @@ void TMwCustomShellList::Refresh() {
         return;
     }
     refreshWanted_ = false;
-    if (ItemCount() == 0 || !shown_) {
+    if (ItemCount() == 0 || !shown_ || fillWanted_) {
         Fill();
         return;
     }

@@ -222,6 +222,7 @@ private:
     mw::TShellMenuHandler menu_;
     bool inDrag_ = false;
     bool refreshWanted_ = false;
+    bool fillWanted_ = false;  // a fill waited for a drag or edit: the refresh after it fills
     bool ignoreNextChange_ = false;
     bool inCreateWnd_ = false;
     bool editing_ = false;

@@ -54,6 +54,8 @@ void TMwCustomShellList::ShowContextMenu(cl::TPoint pos) {
     if (id >= mw::kFirstShellCommand) {
         mw::InvokeVerb(FormWindow(), contextMenu.Get(), id - mw::kFirstShellCommand);
         Refresh();
+    } else if (refreshWanted_) {
+        Refresh();
     }
 }
 

@@ -429,7 +429,11 @@ void TMwCustomShellTree::RefreshIfWanted() {
 }
 
 void TMwCustomShellTree::Fill() {
-    if (RefreshDeferred()) return;
+    if (RefreshDeferred()) {
+        fillWanted_ = true;
+        return;
+    }
+    fillWanted_ = false;
     const cl::TScopedCursor hourglass;
     {
         const TBusy busy(*this);
@@ -597,7 +601,7 @@ void TMwCustomShellTree::DeviceChange(TMwDeviceChangeHandler*, cl::TMessage& mes
 
 void TMwCustomShellTree::Refresh() {
     if (RefreshDeferred()) return;
-    if (NodeCount() == 0) {
+    if (NodeCount() == 0 || fillWanted_) {
         Fill();
         return;
     }
@@ -784,6 +788,7 @@ void TMwCustomShellTree::Edit(cl::TTreeNode* node, std::string text) {
     const HRESULT result = folder->SetNameOf(FormWindow(), data->RelIdList(), reinterpret_cast<const wchar_t*>(name.c_str()),
                                              SHGDN_INFOLDER | SHGDN_FOREDITING, &renamed);
     mw::TPidlPtr newPidl = mw::AdoptPidl(renamed);
+    if (FAILED(result)) ignoreNextChange_ = false;  // nothing changed on disk: the next change is real
     if (SUCCEEDED(result)) {
         if (newPidl) {
             std::vector<cl::TTreeNode*> below;
@@ -796,10 +801,10 @@ void TMwCustomShellTree::Edit(cl::TTreeNode* node, std::string text) {
             }
             node->SetText(mw::GetRelativeDisplayName(folder, newPidl.get(), mw::TMwNameKind::InFolder));
             data->SetRelIdList(newPidl.get());
-            // The selected folder moves with a renamed folder above it too.
-            cl::TTreeNode* selected = Selected();
-            if (TMwShellTreeData* selectedData = ShellData(selected); selectedData && IsBelowOrSame(selected, node))
-                selectedFolder_.SetIdList(selectedData->AbsoluteIdList());
+            // The selected folder moves with a renamed folder above it too (renamed from its
+            // context menu).
+            if (cl::TTreeNode* selected = Selected(); selected && IsBelowOrSame(selected, node))
+                if (TMwShellTreeData* selectedData = ShellData(selected)) selectedFolder_.SetIdList(selectedData->AbsoluteIdList());
         } else {
             node->SetText(mw::GetRelativeDisplayName(folder, data->RelIdList(), mw::TMwNameKind::InFolder));
         }

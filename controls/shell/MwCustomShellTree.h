@@ -235,6 +235,7 @@ private:
     bool inDrag_ = false;
     bool inEdit_ = false;
     bool refreshWanted_ = false;
+    bool fillWanted_ = false;  // a fill waited for a drag or edit: the refresh after it fills
     bool inLoaded_ = false;
     bool destroyingWnd_ = false;
 

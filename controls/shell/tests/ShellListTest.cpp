@@ -11,8 +11,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "classlib/core/TextUtils.h"
@@ -48,6 +50,24 @@ class TRecreatableList : public TMwShellList {
 public:
     using TMwShellList::TMwShellList;
     void MakeWindowAgain() { RecreateWnd(); }
+};
+
+// Runs a step when its context menu opens, then closes the menu without choosing.
+class TMenuStepList : public TRecreatableList {
+public:
+    using TRecreatableList::TRecreatableList;
+    std::function<void()> onMenu;
+
+protected:
+    void WndProc(cl::TMessage& m) override {
+        TRecreatableList::WndProc(m);
+        if (m.msg == WM_INITMENUPOPUP && onMenu) {
+            std::exchange(onMenu, nullptr)();
+            PostMessageA(Handle(), WM_APP, 0, 0);
+        } else if (m.msg == WM_APP) {
+            EndMenu();
+        }
+    }
 };
 
 class ShellListTest : public ::testing::Test {
@@ -272,6 +292,22 @@ TEST_F(ShellListTest, WideLabelEditsRenameOnDisk) {
     }
 }
 
+// The selection stays on its files while a refresh removes, adds and sorts items round them:
+// a command on the selection must reach the files the user chose.
+TEST_F(ShellListTest, ARefreshKeepsTheSelectionOnItsFiles) {
+    Show(scratch.Path());
+    SelectOnly(IndexOf("c.txt"));
+    ASSERT_TRUE(DeleteFileA((scratch / "a.log").c_str()));
+    test::WriteFileOfSize(scratch / "0.txt", 1);
+    test::WriteFileOfSize(scratch / "bb.txt", 1);
+    list->Refresh();
+    ASSERT_GE(IndexOf("0.txt"), 0);
+    Names selected;
+    for (int i = ListView_GetNextItem(list->Handle(), -1, LVNI_SELECTED); i >= 0; i = ListView_GetNextItem(list->Handle(), i, LVNI_SELECTED))
+        selected.push_back(Text(i, 0));
+    EXPECT_EQ(selected, (Names{"c.txt"}));
+}
+
 TEST_F(ShellListTest, FollowsFilesMadeAndDeletedOnDisk) {
     Show(scratch.Path());
     ASSERT_EQ(IndexOf("new.txt"), -1);
@@ -287,6 +323,44 @@ TEST_F(ShellListTest, FollowsFilesMadeAndDeletedOnDisk) {
     ASSERT_NE(list->Handle(), before);
     test::WriteFileOfSize(scratch / "after.txt", 20);
     EXPECT_TRUE(test::PumpMessagesUntil([&] { return IndexOf("after.txt") >= 0; })) << "watching after the window was made again";
+}
+
+// A new folder asked for while a name is being edited is shown once the edit ends, not the
+// old folder's items brought up to date.
+TEST_F(ShellListTest, AFolderChangedDuringAnEditIsShownAfterIt) {
+    Show(scratch.Path());
+    SetFocus(list->Handle());
+    SelectOnly(IndexOf("c.txt"));
+    SendMessageA(list->Handle(), WM_KEYDOWN, VK_F2, 0);
+    HWND edit = ListView_GetEditControl(list->Handle());
+    ASSERT_NE(edit, nullptr);
+    Show(scratch / "sub");
+    SendMessageA(edit, WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_TRUE(test::PumpMessagesUntil([&] { return ListView_GetEditControl(list->Handle()) == nullptr; }));
+    EXPECT_EQ(mw::ComparePidls(list->FolderIdList(), test::PidlOfPath(scratch / "sub").get()), 0);
+    EXPECT_EQ(Captions(), (Names{"inner.dat"}));
+}
+
+// The folder's own menu (no item selected) holds fills back too, and lets them run when it
+// closes without a command.
+TEST_F(ShellListTest, AFolderChangedUnderTheFoldersMenuIsShownAfterIt) {
+    auto* stepList = new TMenuStepList(form);
+    stepList->SetParent(form);
+    stepList->SetBounds(0, 0, 580, 360);
+    list->SetParent(nullptr);
+    list = stepList;
+    Show(scratch.Path());
+    ListView_SetItemState(list->Handle(), -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    bool opened = false;
+    stepList->onMenu = [&] {
+        opened = true;
+        Show(scratch / "sub");
+    };
+    SetFocus(list->Handle());
+    SendMessageA(list->Handle(), WM_KEYDOWN, VK_APPS, 0);
+    if (!opened) GTEST_SKIP() << "the shell offers no menu for the folder here";
+    EXPECT_EQ(mw::ComparePidls(list->FolderIdList(), test::PidlOfPath(scratch / "sub").get()), 0);
+    EXPECT_EQ(Captions(), (Names{"inner.dat"}));
 }
 
 TEST_F(ShellListTest, EnterOpensAFolderAndBackspaceGoesBack) {

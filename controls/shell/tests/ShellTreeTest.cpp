@@ -342,6 +342,49 @@ TEST_F(ShellTreeTest, ANewFolderThatFailsLeavesTheWatcherHeard) {
     EXPECT_TRUE(WaitFor([&] { return Child(tree->GetFirstNode(), "Gamma") != nullptr; })) << "the watcher's change was dropped";
 }
 
+// A rename the shell refuses changes nothing on disk: the next change the watcher reports is
+// a real one and must be heard.
+TEST_F(ShellTreeTest, ARefusedRenameLeavesTheWatcherHeard) {
+    TMwShellTree* tree = NewTree();
+    ASSERT_TRUE(tree->SelectPath(scratch / "Alpha"));
+    cl::TTreeNode* node = tree->Selected();
+    HWND edit = TreeView_EditLabel(tree->Handle(), node->ItemId());
+    ASSERT_NE(edit, nullptr);
+    SetWindowTextA(edit, "Beta");  // taken
+    TreeView_EndEditLabelNow(tree->Handle(), FALSE);
+    ASSERT_TRUE(ut_test::Exists(scratch / "Alpha"));
+    MakeFolder(scratch / "Gamma");
+    tree->Perform(CM_MWWATCHERCHANGE, 0, 0);
+    EXPECT_TRUE(WaitFor([&] { return Child(tree->GetFirstNode(), "Gamma") != nullptr; }, 5000))
+        << "the watcher's change was dropped";
+}
+
+// A folder renamed from its context menu need not be the selected one: when the selection is
+// inside it, the selected folder and the linked list follow it to its new place.
+TEST_F(ShellTreeTest, RenamingAnAncestorOfTheSelectionMovesTheSelectedFolder) {
+    ut_test::WriteTextFile(scratch / "Alpha\\Inner\\i.txt", "i");
+    auto* list = new TMwShellList(form);
+    list->SetParent(form);
+    list->SetBounds(10, 320, 300, 60);
+    TMwShellTree* tree = NewTree();
+    tree->SetShellList(list);
+    ASSERT_TRUE(tree->SelectPath(scratch / "Alpha\\Inner"));
+    ASSERT_TRUE(WaitFor([&] { return ListCaptions(list) == std::vector<std::string>{"i.txt"}; }));
+    cl::TTreeNode* alpha = Child(tree->GetFirstNode(), "Alpha");
+    ASSERT_NE(alpha, nullptr);
+    HWND edit = TreeView_EditLabel(tree->Handle(), alpha->ItemId());
+    ASSERT_NE(edit, nullptr);
+    cl::TTreeNode* inner = tree->Selected();
+    ASSERT_EQ(inner->Text(), "Inner");
+    SetWindowTextA(edit, "Gamma");
+    TreeView_EndEditLabelNow(tree->Handle(), FALSE);
+    ASSERT_TRUE(ut_test::Exists(scratch / "Gamma\\Inner"));
+    EXPECT_EQ(tree->Selected(), inner);
+    EXPECT_TRUE(cl::SameText(tree->SelectedPathName(), scratch / "Gamma\\Inner"));
+    EXPECT_TRUE(cl::SameText(tree->SelectedFolder()->PathName(), scratch / "Gamma\\Inner"));
+    EXPECT_TRUE(cl::SameText(mw::PidlToPath(list->FolderIdList()), scratch / "Gamma\\Inner"));
+}
+
 TEST_F(ShellTreeTest, KeysEditAndRefresh) {
     TMwShellTree* tree = NewTree();
     cl::TTreeNode* root = tree->GetFirstNode();
@@ -428,22 +471,6 @@ TEST_F(ShellTreeTest, KeysAndFillsReadTheFoldersOnce) {
 
 // Renaming a folder above the selected one moves the selected folder with it: what the tree
 // reports as selected must be the folder it shows, not the old path that no longer exists.
-TEST_F(ShellTreeTest, RenamingAFolderAboveTheSelectionFollowsTheSelection) {
-    TMwShellTree* tree = NewTree();
-    ASSERT_TRUE(tree->SelectPath(scratch / "Alpha\\Inner"));
-    cl::TTreeNode* selected = tree->Selected();
-    ASSERT_NE(selected, nullptr);
-    ASSERT_EQ(selected->Text(), "Inner");
-    HWND edit = TreeView_EditLabel(tree->Handle(), selected->Parent()->ItemId());
-    ASSERT_NE(edit, nullptr);
-    SetWindowTextA(edit, "Gamma");
-    TreeView_EndEditLabelNow(tree->Handle(), FALSE);
-    ASSERT_TRUE(ut_test::Exists(scratch / "Gamma\\Inner"));
-    EXPECT_EQ(tree->Selected(), selected);
-    EXPECT_TRUE(cl::SameText(tree->SelectedPathName(), scratch / "Gamma\\Inner")) << tree->SelectedPathName();
-    EXPECT_TRUE(cl::SameText(tree->SelectedFolder()->PathName(), scratch / "Gamma\\Inner")) << tree->SelectedFolder()->PathName();
-}
-
 // The end of an edit may come as UTF-16 text when the parent asks for it.
 TEST_F(ShellTreeTest, WideEndOfEditTextRenamesTheFolder) {
     TMwShellTree* tree = NewTree();
@@ -570,6 +597,18 @@ TEST_F(ShellTreeTest, FormResourcesSetTheBaseFolderOptionsAndList) {
     ASSERT_TRUE(WaitFor([&] { return tree->NodeCount() > 0; }));
     EXPECT_EQ(Captions(tree->GetFirstNode()), (std::vector<std::string>{"Alpha", "Beta", "note.txt"}));
     EXPECT_TRUE(WaitFor([&] { return cl::SameText(mw::PidlToPath(list->FolderIdList()), scratch.Path()); }));
+}
+
+// A new base folder set while a name is being edited is shown once the edit ends.
+TEST_F(ShellTreeTest, ABaseFolderChangedDuringAnEditIsShownAfterIt) {
+    TMwShellTree* tree = NewTree();
+    ASSERT_TRUE(tree->SelectPath(scratch / "Beta"));
+    ASSERT_NE(TreeView_EditLabel(tree->Handle(), tree->Selected()->ItemId()), nullptr);
+    tree->BaseFolder()->SetIdList(test::PidlOfPath(scratch / "Alpha").get());
+    TreeView_EndEditLabelNow(tree->Handle(), TRUE);
+    ASSERT_NE(tree->GetFirstNode(), nullptr);
+    EXPECT_EQ(tree->GetFirstNode()->Text(), "Alpha");
+    EXPECT_EQ(Captions(tree->GetFirstNode()), (std::vector<std::string>{"Inner"}));
 }
 
 TEST_F(ShellTreeTest, RefreshesWaitForTheEndOfALabelEdit) {
