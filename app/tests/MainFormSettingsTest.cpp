@@ -94,6 +94,13 @@ protected:
         form->Show();
     }
 
+    // The next file dialogs are answered with this file.
+    static void AnswerFileDialog(const std::string& fileName) {
+        cl::FileDialogHooks().execute = [fileName](cl::TOpenDialog& dialog) {
+            dialog.SetFileName(fileName);
+            return true;
+        };
+    }
     void WriteSettings(const char* section, const char* key, const char* value) {
         ASSERT_TRUE(WritePrivateProfileStringA(section, key, value, TfrmMainQuillon::SettingsFile().c_str()));
     }
@@ -353,10 +360,7 @@ TEST_F(MainFormSettingsTest, ADamagedArchiveLeavesTheWindowEmptyWithThePlainCapt
         WriteFile(file, "RFA?", 4, &written, nullptr);
         CloseHandle(file);
     }
-    cl::FileDialogHooks().execute = [&](cl::TOpenDialog& dialog) {
-        dialog.SetFileName(damaged);
-        return true;
-    };
+    AnswerFileDialog(damaged);
     EXPECT_THROW(form->actOpenRFAExecute(nullptr), cl::Exception);
     EXPECT_EQ(form->Caption(), "Col. Dalverin's BF1942 Quillon");
     EXPECT_EQ(form->Entries->Count(), 0);
@@ -384,10 +388,7 @@ TEST_F(MainFormSettingsTest, AnArchiveThatCannotBeOpenedLeavesTheOpenOneAndItsBu
         form->OpenArchiveFile(archive);
         form->tvFolders->GetNodeFromPath("bf1942\\levels")->SetSelected(true);
         form->AddFileToBuild(added);
-        cl::FileDialogHooks().execute = [&](cl::TOpenDialog& dialog) {
-            dialog.SetFileName(chosen);
-            return true;
-        };
+        AnswerFileDialog(chosen);
         EXPECT_THROW(form->actOpenRFAExecute(nullptr), cl::Exception);
 
         EXPECT_EQ(form->Caption(), "Col. Dalverin's BF1942 Quillon - levels.rfa");
@@ -420,10 +421,7 @@ TEST_F(MainFormSettingsTest, ASettingsFileThatCannotBeWrittenUndoesNeitherOpenin
         ~TRemove() { RemoveDirectoryA(TfrmMainQuillon::SettingsFile().c_str()); }
     } remove;
 
-    cl::FileDialogHooks().execute = [&](cl::TOpenDialog& dialog) {
-        dialog.SetFileName(archive);
-        return true;
-    };
+    AnswerFileDialog(archive);
     EXPECT_THROW(form->actOpenRFAExecute(nullptr), cl::EIniFileException);
     EXPECT_EQ(form->Caption(), "Col. Dalverin's BF1942 Quillon - levels.rfa");
     EXPECT_EQ(form->Entries->Count(), 1);
@@ -433,10 +431,7 @@ TEST_F(MainFormSettingsTest, ASettingsFileThatCannotBeWrittenUndoesNeitherOpenin
     form->lvFiles->Item(0)->SetSelected(true);
     const std::string saved = TempPath("saved.con");
     DeleteFileA(saved.c_str());
-    cl::FileDialogHooks().execute = [&](cl::TOpenDialog& dialog) {
-        dialog.SetFileName(saved);
-        return true;
-    };
+    AnswerFileDialog(saved);
     EXPECT_THROW(form->actExtractFileExecute(nullptr), cl::EIniFileException);
     EXPECT_TRUE(Exists(saved));
     EXPECT_EQ(messages, std::vector<std::string>{"a.con: Saved."});

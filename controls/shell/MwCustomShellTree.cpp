@@ -788,26 +788,25 @@ void TMwCustomShellTree::Edit(cl::TTreeNode* node, std::string text) {
     const HRESULT result = folder->SetNameOf(FormWindow(), data->RelIdList(), reinterpret_cast<const wchar_t*>(name.c_str()),
                                              SHGDN_INFOLDER | SHGDN_FOREDITING, &renamed);
     mw::TPidlPtr newPidl = mw::AdoptPidl(renamed);
-    if (FAILED(result)) ignoreNextChange_ = false;  // nothing changed on disk: the next change is real
-    if (SUCCEEDED(result)) {
-        if (newPidl) {
-            std::vector<cl::TTreeNode*> below;
-            for (cl::TTreeNode* c = node->GetFirstChild(); c; c = c->GetNextSibling()) below.push_back(c);
-            while (!below.empty()) {
-                cl::TTreeNode* n = below.back();
-                below.pop_back();
-                if (TMwShellTreeData* d = ShellData(n)) d->ResetCache();
-                for (cl::TTreeNode* c = n->GetFirstChild(); c; c = c->GetNextSibling()) below.push_back(c);
-            }
-            node->SetText(mw::GetRelativeDisplayName(folder, newPidl.get(), mw::TMwNameKind::InFolder));
-            data->SetRelIdList(newPidl.get());
-            // The selected folder moves with a renamed folder above it too (renamed from its
-            // context menu).
-            if (cl::TTreeNode* selected = Selected(); selected && IsBelowOrSame(selected, node))
-                if (TMwShellTreeData* selectedData = ShellData(selected)) selectedFolder_.SetIdList(selectedData->AbsoluteIdList());
-        } else {
-            node->SetText(mw::GetRelativeDisplayName(folder, data->RelIdList(), mw::TMwNameKind::InFolder));
+    if (FAILED(result)) {
+        ignoreNextChange_ = false;  // nothing changed on disk: the next change is real
+    } else if (newPidl) {
+        std::vector<cl::TTreeNode*> below;
+        for (cl::TTreeNode* c = node->GetFirstChild(); c; c = c->GetNextSibling()) below.push_back(c);
+        while (!below.empty()) {
+            cl::TTreeNode* n = below.back();
+            below.pop_back();
+            if (TMwShellTreeData* d = ShellData(n)) d->ResetCache();
+            for (cl::TTreeNode* c = n->GetFirstChild(); c; c = c->GetNextSibling()) below.push_back(c);
         }
+        node->SetText(mw::GetRelativeDisplayName(folder, newPidl.get(), mw::TMwNameKind::InFolder));
+        data->SetRelIdList(newPidl.get());
+        // The selected folder moves with a renamed folder above it too (renamed from its
+        // context menu).
+        if (cl::TTreeNode* selected = Selected(); selected && IsBelowOrSame(selected, node))
+            if (TMwShellTreeData* selectedData = ShellData(selected)) selectedFolder_.SetIdList(selectedData->AbsoluteIdList());
+    } else {
+        node->SetText(mw::GetRelativeDisplayName(folder, data->RelIdList(), mw::TMwNameKind::InFolder));
     }
     SortChildren(node->Parent());
 }

@@ -16,6 +16,7 @@
 #include "uninstaller/app/MainWindow.h"
 #include "uninstaller/app/Messages.h"
 #include "uninstaller/app/ProgressDialog.h"
+#include "uninstaller/app/ProtectedFolderRules.h"
 #include "uninstaller/app/Repair.h"
 #include "uninstaller/app/RunReport.h"
 #include "uninstaller/app/SelfCopy.h"
@@ -165,12 +166,10 @@ void ShowCannotOpenLog()
 // as it is, and the run then leaves the log in place.
 void CompleteLogPath()
 {
-    const char* path = g_app.logPath;
-    bool full = (path[0] && path[1] == ':' && path[2] == '\\') || (path[0] == '\\' && path[1] == '\\');
-    if (!path[0] || full)
+    if (!g_app.logPath[0] || IsAbsolutePath(g_app.logPath))
         return;
     char completed[MAX_PATH + CommandLine::kLogPathSize];
-    DWORD length = GetFullPathNameA(path, sizeof completed, completed, nullptr);
+    DWORD length = GetFullPathNameA(g_app.logPath, sizeof completed, completed, nullptr);
     if (length != 0 && length < sizeof completed)
         CopyText(g_app.logPath, sizeof g_app.logPath, completed);
 }

@@ -106,6 +106,14 @@ protected:
         return t;
     }
 
+    // A shell list on the form below where NewTree puts the tree.
+    TMwShellList* NewListBelow() {
+        auto* list = new TMwShellList(form);
+        list->SetParent(form);
+        list->SetBounds(10, 320, 300, 60);
+        return list;
+    }
+
     // Pumps messages until done() holds or the deadline passes.
     bool WaitFor(const std::function<bool()>& done, DWORD deadline = kDeadline) {
         const DWORD start = GetTickCount();
@@ -363,9 +371,7 @@ TEST_F(ShellTreeTest, ARefusedRenameLeavesTheWatcherHeard) {
 // inside it, the selected folder and the linked list follow it to its new place.
 TEST_F(ShellTreeTest, RenamingAnAncestorOfTheSelectionMovesTheSelectedFolder) {
     ut_test::WriteTextFile(scratch / "Alpha\\Inner\\i.txt", "i");
-    auto* list = new TMwShellList(form);
-    list->SetParent(form);
-    list->SetBounds(10, 320, 300, 60);
+    TMwShellList* list = NewListBelow();
     TMwShellTree* tree = NewTree();
     tree->SetShellList(list);
     ASSERT_TRUE(tree->SelectPath(scratch / "Alpha\\Inner"));
@@ -508,9 +514,7 @@ TEST_F(ShellTreeTest, GoesWithoutLeavingWorkBehind) {
 TEST_F(ShellTreeTest, ALinkedListShowsTheSelectedFolder) {
     ut_test::WriteTextFile(scratch / "Alpha\\a.txt", "a");
     ut_test::WriteTextFile(scratch / "Beta\\b.txt", "b");
-    auto* list = new TMwShellList(form);
-    list->SetParent(form);
-    list->SetBounds(10, 320, 300, 60);
+    TMwShellList* list = NewListBelow();
     TMwShellTree* tree = NewTree();
     tree->SetShellList(list);
     EXPECT_EQ(list->ShellTree(), tree);
@@ -545,9 +549,7 @@ TEST_F(ShellTreeTest, ALinkedListShowsTheSelectedFolder) {
 }
 
 TEST_F(ShellTreeTest, BrowsingWithTheKeysKeepsARefreshThatIsPending) {
-    auto* list = new TMwShellList(form);
-    list->SetParent(form);
-    list->SetBounds(10, 320, 300, 60);
+    TMwShellList* list = NewListBelow();
     TMwShellTree* tree = NewTree();
     tree->SetShellList(list);
     ASSERT_TRUE(tree->SelectPath(scratch / "Alpha"));
